@@ -3,7 +3,9 @@
 // widget tests only check that the windows show what comes out here.
 #include "form.h"
 #include "grading.h"
+#include "planner.h"
 
+#include <algorithm>
 #include <iostream>
 #include <tuple>
 #include <string>
@@ -447,6 +449,114 @@ void oralReexamination()
     }
 }
 
+// The planner against every way to fill the open components with 0 to 15
+// points: per grade, the least sum over the ways that pass the examinations
+// and reach the grade. Block I values at and near the window's edges and
+// known components at and around the hurdles (0 is open).
+void examinationPlanner()
+{
+    const int blockOnes[] = {200, 201, 318, 455, 599, 600};
+    const ExamPoints knowns[] = {{0, 0, 0, 0, 0},    {1, 2, 0, 0, 0},    {1, 2, 3, 0, 0},     {0, 1, 12, 2, 0},
+                                 {15, 15, 15, 15, 0}, {0, 13, 0, 1, 0},   {5, 5, 5, 5, 5},     {5, 4, 5, 5, 5},
+                                 {15, 14, 15, 15, 15}, {0, 4, 4, 4, 0}};
+    // Written out here, not taken from the rules: every component above 0,
+    // all five at 25 or more, each three of them at 15 or more.
+    auto passes = [](const ExamPoints &e) {
+        int sum = 0;
+        for (int p : e)
+            sum += p;
+        for (int a = 0; a < 5; ++a)
+            for (int b = a + 1; b < 5; ++b)
+                for (int c = b + 1; c < 5; ++c)
+                    if (e[a] + e[b] + e[c] < 15)
+                        return false;
+        return sum >= 25 && *std::min_element(e.begin(), e.end()) > 0;
+    };
+    for (int blockOne : blockOnes) {
+        for (const ExamPoints &known : knowns) {
+            currentCase = "planner " + std::to_string(blockOne) + " with";
+            std::vector<int> open;
+            for (int i = 0; i < kExamComponents; ++i) {
+                currentCase += " " + std::to_string(known[i]);
+                if (!known[i])
+                    open.push_back(i);
+            }
+            std::array<int, planner::kGrades> least;
+            least.fill(-1);
+            ExamPoints e = known;
+            for (int way = 0; way < 1 << (4 * open.size()); ++way) {
+                int sum = 0;
+                for (std::size_t k = 0; k < open.size(); ++k)
+                    sum += e[open[k]] = (way >> (4 * k)) & 15;
+                int total = blockOne;
+                for (int p : e)
+                    total += 4 * p;
+                if (!passes(e))
+                    continue;
+                for (int grade = grading::gradeTenths(total) - 10; grade < planner::kGrades; ++grade)
+                    if (least[grade] < 0 || sum < least[grade])
+                        least[grade] = sum;
+            }
+            const planner::Plan plan = planner::plan(blockOne, planner::openWhereZero(known));
+            expect(plan.passable, least[planner::kGrades - 1] >= 0, "passable");
+            const long best = std::find_if(least.begin(), least.end(), [](int l) { return l >= 0; }) - least.begin();
+            expect(plan.best, best == planner::kGrades ? -1 : best, "best grade");
+            for (int grade = 0; grade < planner::kGrades; ++grade) {
+                const planner::Need &need = plan.needs[grade];
+                const std::string what = planner::gradeName(grade);
+                expect(need.reachable ? need.points : -1, least[grade], what + " needs");
+                if (!need.reachable)
+                    continue;
+                // The example spread: the least sum, as even as can be, and it reaches the grade.
+                ExamPoints withSpread = known;
+                for (std::size_t k = 0; k < need.spread.size() && k < open.size(); ++k)
+                    withSpread[open[k]] = need.spread[k];
+                int total = blockOne, sum = 0;
+                for (int p : withSpread)
+                    total += 4 * p;
+                for (int p : need.spread)
+                    sum += p;
+                const auto [low, high] = std::minmax_element(need.spread.begin(), need.spread.end());
+                expect(need.spread.size() == open.size() && sum == need.points && passes(withSpread) &&
+                           grading::gradeTenths(total) <= planner::gradeTenths(grade) &&
+                           (open.empty() || *high - *low <= 1),
+                       true, what + " example spread");
+            }
+        }
+    }
+}
+
+// What the page answers, by how "Zulassung" ended and the examination fields.
+void plannerAnswers()
+{
+    const std::string open3 = "in den 3 offenen Prüfungen (den Feldern mit 0 Punkten) zusammen mindestens ";
+    const std::tuple<Mark, int, ExamPoints, const char *, std::string> cases[] = {
+        {Mark::None, 480, {}, "2,0", "Drücke zuerst „Zulassung“; nach der Zulassung rechnet Kurswaage hier mit deinem Block I."},
+        {Mark::Failed, 480, {}, "2,0", "Nach der letzten „Zulassung“ bist du nicht zugelassen; ohne Zulassung gibt es keine Abiturnote."},
+        {Mark::Passed, 480, {10, 12, 0, 0, 0}, "2,0", "Für 2,0 brauchst du mit 480 Punkten aus Block I " + open3 + "19 Punkte, zum Beispiel 7, 6 und 6."},
+        {Mark::Passed, 480, {10, 12, 0, 0, 0}, "2,1", "2,1 ist dir mit 480 Punkten aus Block I schon sicher, wenn du die Prüfungen bestehst: dafür brauchst du " + open3 + "15 Punkte, zum Beispiel 5, 5 und 5."},
+        {Mark::Passed, 480, {10, 12, 0, 0, 0}, "1,4", "1,4 ist mit 480 Punkten aus Block I nicht mehr erreichbar; mit 15 Punkten in jeder offenen Prüfung (den Feldern mit 0 Punkten) wird es 1,5."},
+        {Mark::Passed, 200, {15, 15, 15, 15, 0}, "3,0", "Für 3,0 brauchst du mit 200 Punkten aus Block I in der offenen Prüfung (dem Feld mit 0 Punkten) mindestens 6 Punkte."},
+        {Mark::Passed, 300, {15, 15, 15, 15, 0}, "3,0", "3,0 ist dir mit 300 Punkten aus Block I schon sicher, wenn du die Prüfungen bestehst: dafür brauchst du in der offenen Prüfung (dem Feld mit 0 Punkten) mindestens 1 Punkt."},
+        {Mark::Passed, 500, {15, 15, 15, 0, 15}, "1,0", "1,0 ist mit 500 Punkten aus Block I nicht mehr erreichbar; mit 15 Punkten in der offenen Prüfung (dem Feld mit 0 Punkten) wird es 1,2."},
+        {Mark::Passed, 480, {1, 2, 3, 0, 0}, "4,0", "Mit den eingetragenen Prüfungen ist das Abitur nicht mehr zu bestehen: die drei schwächsten ergeben zusammen weniger als 15 Punkte."},
+        {Mark::Passed, 400, {12, 12, 12, 12, 12}, "2,0", "Alle fünf Prüfungen sind eingetragen: mit 400 Punkten aus Block I wird es 2,1, 2,0 ist also nicht erreicht."},
+        {Mark::Passed, 400, {12, 12, 12, 12, 12}, "2,1", "Alle fünf Prüfungen sind eingetragen: mit 400 Punkten aus Block I wird es 2,1, 2,1 ist also erreicht."},
+        {Mark::Passed, 400, {5, 5, 5, 5, 4}, "4,0", "Alle fünf Prüfungen sind eingetragen, aber damit sind die Prüfungen nicht bestanden."},
+    };
+    for (const auto &[admission, blockOne, exams, wish, sentence] : cases) {
+        currentCase = std::string("planner's answer for ") + wish;
+        FormState state;
+        state.results[int(Result::AdmissionMark)].mark = admission;
+        state.record.blockOnePoints = blockOne;
+        state.examPoints = exams;
+        const int grade = std::stoi(wish) * 10 + (wish[2] - '0') - 10;
+        const planner::Answer answer = planner::answer(state, grade);
+        expect(answer.sentence, sentence, "sentence");
+        expect(answer.rows[grade][0], wish, "row's grade");
+    }
+}
+
 }  // namespace
 
 int main()
@@ -460,6 +570,8 @@ int main()
     enablingChain();
     resetAndClear();
     oralReexamination();
+    examinationPlanner();
+    plannerAnswers();
     if (failures)
         std::cerr << failures << " failed\n";
     return failures ? 1 : 0;

@@ -195,13 +195,23 @@ bool hasZeroExamination(const ExamPoints &exams)
     return std::find(exams.begin(), exams.end(), 0) != exams.end();
 }
 
-std::string gradeText(int total)
+int gradeTenths(int total)
 {
     if (total < 300)
-        return {};
+        return 0;
     // N = 17/3 - T/180, cut to one decimal: ten times N is (1020 - T) / 18.
-    const int tenths = std::max(10, (1020 - total) / 18);
+    return std::max(10, (1020 - total) / 18);
+}
+
+std::string gradeName(int tenths)
+{
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+}
+
+std::string gradeText(int total)
+{
+    const int tenths = gradeTenths(total);
+    return tenths ? gradeName(tenths) : std::string();
 }
 
 std::string overallResult(const OverallInput &input)

@@ -91,6 +91,11 @@ bool hasZeroExamination(const ExamPoints &exams);
 
 // ---- Overall result --------------------------------------------------------
 
+// The grade of a total of both blocks in tenths: 10 for "1,0" .. 40 for
+// "4,0"; 0 below 300.
+int gradeTenths(int total);
+// "1,0" .. "4,0" for 10 .. 40 tenths.
+std::string gradeName(int tenths);
 // "1,0" .. "4,0" for totals 300 to 900; empty below 300.
 std::string gradeText(int total);
 
