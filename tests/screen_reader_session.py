@@ -170,7 +170,7 @@ def session(orca):
 
     # The calculator computes on Return and is left with Escape.
     calculator, help_window = SESSION["calculator"], SESSION["help"]
-    tab_to(orca, "Prüfungsfach 1, mündliche Nachprüfung")
+    tab_to(orca, "mdl. – mündliche Nachprüfung zu Prüfungsfach 1")
     key("Return")
     orca.expect("Dialog", what="the calculator")
     for field, points in zip(("Prüfung, Punkte", "Nachprüfung, Punkte"), calculator["type"].values()):

@@ -289,7 +289,7 @@ private slots:
                                                   "label_29", "label_30", "label_34"} << 103
                                    << QStringList{"spinBox_14=Fach 3, 2. KHJ", "comboBox_14=Fach 1, Fachwahl",
                                                   "spinBox_46=Prüfungsfach 3, Punkte",
-                                                  "pushButton_14=Prüfungsfach 3, mündliche Nachprüfung",
+                                                  "pushButton_14=mdl. – mündliche Nachprüfung zu Prüfungsfach 3",
                                                   "radioButton=ja", "label_34=Gesamtdurchschnitt: 2,1"};
         QTest::newRow("calculator") << "muendlicheNachpruefung" << QStringList{"label_5"} << 7
                                     << QStringList{"label_5=Neue Notenpunkte, Ergebnis: 8.33333"};
@@ -324,6 +324,10 @@ private slots:
         for (const QString &pair : heard) {
             QObject *widget = find(dialog.data(), qPrintable(pair.section('=', 0, 0)));
             QCOMPARE(names.value(widget), pair.section('=', 1));
+        }        // A voice-control user says what a button shows: its name holds its text.
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            const QString shown = button->text().remove('&').trimmed();
+            QVERIFY2(names.value(button, shown).contains(shown), qPrintable(button->objectName()));
         }
     }
 

@@ -115,10 +115,13 @@ private slots:
         form::FormState steps;
         for (int i = 0; i < int(std::size(clicks)); ++i) {
             const auto [button, points] = clicks[i];
-            if (points >= 0) {  // into a course and an examination, a different one each time
-                widget<QSpinBox>(mainform::kColumns[i % kHalfYears].rows[i % kSubjectRows])->setValue(points);
+            // Into a course and an examination, a different one each time; the
+            // first goes into row 1, which the example's points would hide.
+            const int row = (i + 10) % kSubjectRows;
+            if (points >= 0) {
+                widget<QSpinBox>(mainform::kColumns[i % kHalfYears].rows[row])->setValue(points);
                 widget<QSpinBox>(mainform::kExamRows[i % kExamComponents].points)->setValue(points);
-                steps.coursePoints[i % kHalfYears][i % kSubjectRows] = steps.examPoints[i % kExamComponents] = points;
+                steps.coursePoints[i % kHalfYears][row] = steps.examPoints[i % kExamComponents] = points;
             }
             said.clear();
             steps = form::press(std::move(steps), button);

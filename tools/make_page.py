@@ -168,8 +168,36 @@ def main_form(ui, data, css):
 <p>{result_of("label_30")}</p>
 <p><span id="label_35">{esc(text("label_35"))}</span> {result_of("label_34")}</p>
 </div>
+{planner(data["planner"])}
 <p id="label_17" class="fuss">{esc(text("label_17"))}</p>
+<p class="fuss"><a href="#barrierefreiheit">Barrierefreiheit</a></p>
 </main>"""
+
+
+def planner(captions):
+    """ "Was brauche ich noch?": the wished grade, the engine's answer to it,
+    and a table of what every grade needs, as the engine answers before
+    "Zulassung"; kurswaage.js fills in each new answer."""
+    answer = captions["answer"]
+    options = "".join(f'<option{" selected" if i == captions["firstWish"] else ""}>{esc(g)}</option>'
+                      for i, g in enumerate(captions["grades"]))
+    heads = "".join(f'<th scope="col">{esc(c)}</th>' for c in captions["columns"])
+    rows = "\n".join("<tr>" + "".join(f"<td>{esc(cell)}</td>" for cell in row) + "</tr>" for row in answer["rows"])
+    return f"""<section id="planer" aria-labelledby="planer-titel">
+<h2 id="planer-titel">{esc(captions["title"])}</h2>
+<label for="wunschnote">{esc(captions["wish"])}</label>
+<select id="wunschnote">{options}</select>
+<p id="wunschnote-antwort">{esc(answer["sentence"])}</p>
+<details open>
+<summary>{esc(captions["table"])}</summary>
+<table id="wunschnote-tabelle">
+<thead><tr>{heads}</tr></thead>
+<tbody>
+{rows}
+</tbody>
+</table>
+</details>
+</section>"""
 
 
 def layout_rules(css, rows, columns, exams):
@@ -255,6 +283,7 @@ def help_window(ui, pictures):
 <section id="{id_("textBrowser")}" tabindex="0" aria-label="{esc(ui.get("textBrowser", "accessibleName"))}">
 {help_paragraphs(ui.get("textBrowser", "html"), pictures)}
 </section>
+<p class="barrierefreiheit"><a href="#barrierefreiheit">Barrierefreiheit dieser Seite</a></p>
 {button(id_("pushButton"), ui.get("pushButton", "text"))}
 </dialog>"""
 
@@ -285,7 +314,8 @@ def main():
 
     css = [(web / "kurswaage.css").read_text(encoding="utf-8")]
     pictures = []
-    body = "\n".join([main_form(main_ui, data, css), calculator(calculator_ui, data), help_window(help_ui, pictures)])
+    body = "\n".join([main_form(main_ui, data, css), (web / "barrierefreiheit.html").read_text(encoding="utf-8"),
+                      calculator(calculator_ui, data), help_window(help_ui, pictures)])
     page = (web / "index.html.in").read_text(encoding="utf-8")
     page = page.replace("@TITLE@", esc(main_ui.get(main_ui.top, "windowTitle"))).replace("@BODY@", body)
     (args.out / "index.html").write_text(page, encoding="utf-8")

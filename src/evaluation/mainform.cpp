@@ -43,7 +43,8 @@ std::string examSubjectName(const std::string &caption)
 
 std::string oralReexaminationName(const std::string &caption)
 {
-    return caption + ", mündliche Nachprüfung";
+    // The button shows "mdl.": a voice-control user says what they see.
+    return "mdl. – mündliche Nachprüfung zu " + caption;
 }
 
 }  // namespace mainform

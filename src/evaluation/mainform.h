@@ -71,6 +71,6 @@ std::string subjectChoiceName(int row);               // "Fach 1, Fachwahl"
 std::string checkName(int halfYear);                  // "Prüfen, 1. KHJ"; not for "Zulassung"
 std::string examPointsName(const std::string &caption);         // "Prüfungsfach 1, Punkte"
 std::string examSubjectName(const std::string &caption);        // "Prüfungsfach 1, Fachwahl"
-std::string oralReexaminationName(const std::string &caption);  // "Prüfungsfach 1, mündliche Nachprüfung"
+std::string oralReexaminationName(const std::string &caption);  // "mdl. – mündliche Nachprüfung zu Prüfungsfach 1"
 
 }  // namespace mainform

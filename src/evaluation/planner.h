@@ -16,6 +16,12 @@ struct FormState;
 // hurdle of the examination block respected.
 namespace planner {
 
+// What a face calls the planner and its parts.
+inline constexpr const char *kTitle = "Was brauche ich noch?";
+inline constexpr const char *kWishCaption = "Wunschnote";
+inline constexpr const char *kTableCaption = "Alle Noten";
+inline constexpr const char *kColumnCaptions[3] = {"Note", "Punkte zusammen", "zum Beispiel"};
+
 // "1,0" .. "4,0": 31 grades, the best first.
 constexpr int kGrades = 31;
 // The grade of index `grade` in tenths (10 .. 40), and as shown ("1,0").

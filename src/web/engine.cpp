@@ -46,6 +46,14 @@ EMSCRIPTEN_KEEPALIVE const char *kw_press(int button)
     return answered(web::stateJson(state));
 }
 
+// The planner's answer to the wished grade `wish` (0 for "1,0"), from what
+// "Zulassung" recorded and the examination fields as kw_set_points last
+// set them.
+EMSCRIPTEN_KEEPALIVE const char *kw_plan(int wish)
+{
+    return answered(web::planJson(state, wish));
+}
+
 // The calculator: {"text", "name", "say"} for the written and the oral
 // points; `meaning` names the result for a screen reader.
 EMSCRIPTEN_KEEPALIVE const char *kw_oral_reexamination(int written, int oral, const char *meaning)

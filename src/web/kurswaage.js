@@ -86,7 +86,10 @@
     function setUpPointsField(field) {
         // Digits typed replace the points, rather than making 0 into 012.
         field.addEventListener('focus', () => field.select());
-        field.addEventListener('input', () => takeInput(field));
+        field.addEventListener('input', () => {
+            takeInput(field);
+            showPlan(false);
+        });
         field.addEventListener('change', () => settle(field));
         field.addEventListener('keydown', (event) => {
             const step = STEPS[event.key];
@@ -94,6 +97,7 @@
                 return;
             event.preventDefault();
             setPoints(field, Math.min(15, Math.max(0, pointsOf(field) + step)));
+            showPlan(false);
         });
     }
 
@@ -133,18 +137,42 @@
         announce(state.say);
     }
 
+    // The engine takes the points every field holds now.
+    function handOverPoints() {
+        pointsFields.forEach((id, index) => engine._kw_set_points(index, pointsOf(byId(id))));
+    }
+
     function press(step) {
-        pointsFields.forEach((id, index) => {
-            const field = byId(id);
-            settle(field);
-            engine._kw_set_points(index, pointsOf(field));
-        });
+        for (const id of pointsFields)
+            settle(byId(id));
+        handOverPoints();
         const state = JSON.parse(engine.UTF8ToString(engine._kw_press(step)));
         show(state);
+        showPlan(false);
         if (state.opens === 'Hilfe')
             openHelp();
         else if (state.opens === 'muendlicheNachpruefung')
             openCalculator();
+    }
+
+    // ---- Was brauche ich noch? -------------------------------------------
+
+    // The engine's answer to the wished grade, from the Block I points of
+    // the last "Zulassung" and the examination fields as they stand; said
+    // aloud only when the wish changes, not at every digit typed.
+    const wish = byId('wunschnote');
+    function showPlan(speak) {
+        if (!engine)
+            return;
+        handOverPoints();
+        const plan = JSON.parse(engine.UTF8ToString(engine._kw_plan(wish.selectedIndex)));
+        byId('wunschnote-antwort').textContent = plan.sentence;
+        const rows = byId('wunschnote-tabelle').tBodies[0].rows;
+        plan.rows.forEach((cells, r) => cells.forEach((text, c) => {
+            rows[r].cells[c].textContent = text;
+        }));
+        if (speak)
+            announce(plan.sentence);
     }
 
     function end() {
@@ -230,10 +258,18 @@
                 computeOralReexamination();
         });
         byId('Hilfe-pushButton').addEventListener('click', () => help.close());
+        // The help's link leads to the page below it.
+        help.addEventListener('click', (event) => {
+            if (event.target.closest('a'))
+                help.close();
+        });
+        wish.addEventListener('change', () => showPlan(true));
         help.addEventListener('keydown', (event) => {
             if (event.key === 'Escape')
                 help.close();
         });
+        // A wish chosen before the engine was there.
+        showPlan(false);
         document.body.dataset.state = 'ready';
         // F1 asks for help, as in a desktop program.
         document.addEventListener('keydown', (event) => {

@@ -4,6 +4,7 @@
 // a screen reader hears, the subject catalogues and the start state.
 //   node kurswaage-page-data.js CAPTION_OF_EXAM_ROW_1 … CAPTION_OF_EXAM_ROW_5
 #include "mainform.h"
+#include "planner.h"
 #include "statejson.h"
 #include "subjectcatalogues.h"
 
@@ -74,13 +75,23 @@ int main(int argc, char **argv)
     for (const form::ResultLabel &result : form::kResultLabels)
         results.push_back(quoted(result.objectName));
 
+    std::vector<std::string> grades;
+    for (int grade = 0; grade < planner::kGrades; ++grade)
+        grades.push_back(planner::gradeName(grade));
+    const std::string plannerCaptions =
+        "{\"title\":" + quoted(planner::kTitle) + ",\"wish\":" + quoted(planner::kWishCaption) +
+        ",\"table\":" + quoted(planner::kTableCaption) + ",\"columns\":" +
+        strings({std::begin(planner::kColumnCaptions), std::end(planner::kColumnCaptions)}) +
+        ",\"grades\":" + strings(grades) + ",\"firstWish\":" + std::to_string(web::kFirstWish) +
+        ",\"answer\":" + web::planJson(form::FormState{}, web::kFirstWish) + '}';
+
     std::string catalogueObject = list(catalogues);
     catalogueObject.front() = '{';
     catalogueObject.back() = '}';
     std::printf("{\"columns\":%s,\"rows\":%s,\"exams\":%s,\"catalogues\":%s,\"oralReexaminationCatalogue\":%s,"
-                "\"buttons\":%s,\"results\":%s,\"start\":%s}\n",
+                "\"buttons\":%s,\"results\":%s,\"start\":%s,\"planner\":%s}\n",
                 list(columns).c_str(), list(rows).c_str(), list(exams).c_str(), catalogueObject.c_str(),
                 strings(catalogues::oralReexamination()).c_str(), list(buttons).c_str(), list(results).c_str(),
-                web::stateJson(form::FormState{}).c_str());
+                web::stateJson(form::FormState{}).c_str(), plannerCaptions.c_str());
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "statejson.h"
 
 #include "mainform.h"
+#include "planner.h"
 
 #include <cstdio>
 
@@ -132,6 +133,19 @@ std::string stateJson(const form::FormState &state)
                                                                          : "";
     out += "},\"say\":" + quoted(state.announcement) + ",\"opens\":\"" + opens + "\"}";
     return out;
+}
+
+std::string planJson(const form::FormState &state, int wish)
+{
+    const planner::Answer answer = planner::answer(state, wish);
+    std::string out = "{\"sentence\":" + quoted(answer.sentence) + ",\"rows\":[";
+    for (const auto &row : answer.rows) {
+        out += out.back() == '[' ? "[" : ",[";
+        for (const std::string &cell : row)
+            out += (out.back() == '[' ? "" : ",") + quoted(cell);
+        out += ']';
+    }
+    return out + "]}";
 }
 
 }  // namespace web

@@ -17,6 +17,12 @@ namespace web {
 
 std::string stateJson(const form::FormState &state);
 
+// The planner's answer to the wished grade `wish` (0 for "1,0"):
+//   {"sentence": "…", "rows": [["1,0", "26", "9, 9 und 8"], …]}
+std::string planJson(const form::FormState &state, int wish);
+// The grade a student wishes before choosing one: "2,0".
+constexpr int kFirstWish = 10;
+
 // A JSON string literal, quotes included.
 std::string quoted(const std::string &text);
 

@@ -126,7 +126,7 @@ async function fits(page) {
 async function accessible(page) {
     await page.evaluate(axeSource);
     const violations = await page.evaluate(async () => (await axe.run(document, {
-        runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'],
+        runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'experimental'],
     })).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
     if (violations.length)
         throw new Error(violations.join('; '));
@@ -249,6 +249,84 @@ async function tabsInOrder(page) {
     equal(reached.filter((id) => tabOrder.includes(id)).slice(0, expected.length), expected, 'tab order');
 }
 
+// "Was brauche ich noch?" against every way to fill the open examinations,
+// counted here: a sum of open points passes when no component is 0, all
+// five reach 25 and the weakest three 15; its grade is the band of the
+// published table its total falls in.
+const LOWEST_TOTAL = [823, 805, 787, 769, 751, 733, 715, 697, 679, 661, 643, 625, 607, 589, 571, 553, 535, 517, 499,
+    481, 463, 445, 427, 409, 391, 373, 355, 337, 319, 301, 300];
+function leastPoints(blockOne, exams) {
+    const open = exams.flatMap((points, i) => points ? [] : [i]);
+    const least = LOWEST_TOTAL.map(() => 'nicht erreichbar');
+    for (let way = 0; way < 16 ** open.length; ++way) {
+        const e = [...exams];
+        open.forEach((i, k) => { e[i] = Math.floor(way / 16 ** k) % 16; });
+        const [a, b, c] = [...e].sort((x, y) => x - y);
+        const sum = e.reduce((x, y) => x + y), openSum = open.reduce((x, i) => x + e[i], 0);
+        if (!a || a + b + c < 15 || sum < 25)
+            continue;
+        for (let grade = LOWEST_TOTAL.findIndex((lowest) => blockOne + 4 * sum >= lowest); grade < 31; ++grade)
+            if (least[grade] === 'nicht erreichbar' || openSum < least[grade])
+                least[grade] = openSum;
+    }
+    return least.map(String);
+}
+
+const EXAMS = ['spinBox_48', 'spinBox_47', 'spinBox_46', 'spinBox_49', 'spinBox_45'];
+const answer = (page) => textOf(page, 'wunschnote-antwort');
+const tableColumn = (page, column) => page.$$eval('#wunschnote-tabelle tbody tr',
+    (rows, column) => rows.map((row) => row.cells[column].textContent), column);
+
+async function planner(page) {
+    if (!(await answer(page)).includes('„Zulassung“'))
+        throw new Error('before "Zulassung" the planner does not ask for it');
+    for (const step of session.example.slice(0, 5))
+        await press(page, step.press);
+    await shows(page, 'label_22', 'Du bist zugelassen.');
+    // The example's half-years average 10.6 each: 424 points over 40 courses.
+    const blockOne = 424;
+    // Typed examination points change the answer at once, and are not said.
+    const cases = [
+        [[12, 0, 8, 0, 10], 'Für 2,0 brauchst du mit 424 Punkten aus Block I in den 2 offenen Prüfungen'],
+        [[12, 0, 0, 0, 0], 'Für 2,0 brauchst du mit 424 Punkten aus Block I in den 4 offenen Prüfungen'],
+        [[1, 2, 3, 0, 0], 'Mit den eingetragenen Prüfungen ist das Abitur nicht mehr zu bestehen'],
+        [[12, 13, 8, 11, 10], 'Alle fünf Prüfungen sind eingetragen: mit 424 Punkten aus Block I wird es 2,1,'],
+    ];
+    for (const [exams, begins] of cases) {
+        for (let i = 0; i < EXAMS.length; ++i)
+            await enter(page, EXAMS[i], String(exams[i]), 'insert');
+        equal(await tableColumn(page, 1), leastPoints(blockOne, exams), `points needed with ${exams}`);
+        equal(await tableColumn(page, 0), LOWEST_TOTAL.map((_, g) => `${1 + Math.floor(g / 10)},${g % 10}`), 'grades');
+        if (!(await answer(page)).startsWith(begins))
+            throw new Error(`the answer with ${exams}: ${await answer(page)}`);
+    }
+    if ((await said(page)) === (await answer(page)))
+        throw new Error('typed points are said');
+    // The wish, by keyboard and by touch; each new answer is said.
+    await enter(page, EXAMS[1], '0', 'insert');
+    await enter(page, EXAMS[2], '0', 'insert');
+    await page.focus('#wunschnote');
+    await page.keyboard.press('ArrowUp');
+    equal(await page.$eval('#wunschnote', (choice) => choice.value), '1,9', 'wish by keyboard');
+    const { sentence, needed } = await page.evaluate(() => ({
+        sentence: document.getElementById('wunschnote-antwort').textContent,
+        needed: document.querySelectorAll('#wunschnote-tabelle tbody tr')[9].cells[1].textContent }));
+    if (!sentence.startsWith(`Für 1,9 brauchst du`) || !sentence.includes(`mindestens ${needed} Punkte`))
+        throw new Error(`answer to 1,9: ${sentence}`);
+    equal(await said(page), sentence, 'said when the wish changed');
+    await press(page, 'wunschnote');
+    await page.select('#wunschnote', '1,0');
+    await shows(page, 'ansage', await answer(page), 'said after a tap');
+    if (!(await answer(page)).startsWith('1,0 ist mit 424 Punkten aus Block I nicht mehr erreichbar; mit 15 Punkten in jeder offenen Prüfung (den Feldern mit 0 Punkten) wird es 1,9.'))
+        throw new Error(`answer to 1,0: ${await answer(page)}`);
+    await fits(page);
+    await accessible(page);
+    // "Zurücksetzen" takes the admission away, and the answer with it.
+    await press(page, 'pushButton_10');
+    await page.waitForFunction(() => document.getElementById('wunschnote-antwort').textContent.includes('„Zulassung“'),
+                               { timeout: 5000 });
+}
+
 // After a first visit the service worker has the site: it opens and works
 // without a network. Nothing a student typed is stored.
 async function offline(page) {
@@ -275,6 +353,7 @@ for (const screen of session.screens) {
         await check(`${screen.what}: points fields`, () => pointsFields(page));
         await check(`${screen.what}: a subject chosen`, () => chooseSubject(page));
         await check(`${screen.what}: calculator and help`, () => useDialogs(page));
+        await check(`${screen.what}: Was brauche ich noch?`, () => planner(page));
         await check(`${screen.what}: offline`, () => offline(page));
         // "Beenden" leaves a page that says the program has ended.
         await check(`${screen.what}: Beenden`, async () => {
