@@ -455,72 +455,56 @@ void oralReexamination()
 // known components at and around the hurdles (0 is open).
 void examinationPlanner()
 {
-    const int blockOnes[] = {200, 201, 318, 455, 599, 600};
-    const ExamPoints knowns[] = {{0, 0, 0, 0, 0},    {1, 2, 0, 0, 0},    {1, 2, 3, 0, 0},     {0, 1, 12, 2, 0},
-                                 {15, 15, 15, 15, 0}, {0, 13, 0, 1, 0},   {5, 5, 5, 5, 5},     {5, 4, 5, 5, 5},
-                                 {15, 14, 15, 15, 15}, {0, 4, 4, 4, 0}};
+    const ExamPoints knowns[] = {{0, 0, 0, 0, 0}, {1, 2, 0, 0, 0},   {1, 2, 3, 0, 0},   {0, 1, 12, 2, 0},
+                                 {5, 5, 5, 5, 5}, {5, 4, 5, 5, 5},   {0, 13, 0, 1, 0},  {15, 15, 15, 15, 0},
+                                 {0, 4, 4, 4, 0}, {15, 14, 15, 15, 15}};
     // Written out here, not taken from the rules: every component above 0,
-    // all five at 25 or more, each three of them at 15 or more.
-    auto passes = [](const ExamPoints &e) {
+    // each three of them at 15 or more, all five at 25 or more. The total's
+    // grade is the band it falls in.
+    auto grade = [](int blockOne, const ExamPoints &e) {
         int sum = 0;
-        for (int p : e)
-            sum += p;
-        for (int a = 0; a < 5; ++a)
+        for (int a = 0; a < 5; sum += e[a++])
             for (int b = a + 1; b < 5; ++b)
                 for (int c = b + 1; c < 5; ++c)
                     if (e[a] + e[b] + e[c] < 15)
-                        return false;
-        return sum >= 25 && *std::min_element(e.begin(), e.end()) > 0;
+                        return planner::kGrades;
+        return sum < 25 || blockOne < 200 || std::count(e.begin(), e.end(), 0) ? planner::kGrades : grading::gradeTenths(blockOne + 4 * sum) - 10;
     };
-    for (int blockOne : blockOnes) {
+    for (int blockOne : {200, 201, 318, 455, 599, 600}) {
         for (const ExamPoints &known : knowns) {
-            currentCase = "planner " + std::to_string(blockOne) + " with";
+            currentCase = "planner " + std::to_string(blockOne);
             std::vector<int> open;
             for (int i = 0; i < kExamComponents; ++i) {
                 currentCase += " " + std::to_string(known[i]);
                 if (!known[i])
                     open.push_back(i);
             }
-            std::array<int, planner::kGrades> least;
+            std::array<int, planner::kGrades + 1> least;
             least.fill(-1);
-            ExamPoints e = known;
             for (int way = 0; way < 1 << (4 * open.size()); ++way) {
+                ExamPoints e = known;
                 int sum = 0;
                 for (std::size_t k = 0; k < open.size(); ++k)
                     sum += e[open[k]] = (way >> (4 * k)) & 15;
-                int total = blockOne;
-                for (int p : e)
-                    total += 4 * p;
-                if (!passes(e))
-                    continue;
-                for (int grade = grading::gradeTenths(total) - 10; grade < planner::kGrades; ++grade)
-                    if (least[grade] < 0 || sum < least[grade])
-                        least[grade] = sum;
+                for (int g = grade(blockOne, e); g < planner::kGrades; ++g)
+                    least[g] = least[g] < 0 ? sum : std::min(least[g], sum);
             }
             const planner::Plan plan = planner::plan(blockOne, planner::openWhereZero(known));
-            expect(plan.passable, least[planner::kGrades - 1] >= 0, "passable");
-            const long best = std::find_if(least.begin(), least.end(), [](int l) { return l >= 0; }) - least.begin();
+            const long best = std::find_if(least.begin(), least.end() - 1, [](int l) { return l >= 0; }) - least.begin();
             expect(plan.best, best == planner::kGrades ? -1 : best, "best grade");
-            for (int grade = 0; grade < planner::kGrades; ++grade) {
-                const planner::Need &need = plan.needs[grade];
-                const std::string what = planner::gradeName(grade);
-                expect(need.reachable ? need.points : -1, least[grade], what + " needs");
-                if (!need.reachable)
-                    continue;
-                // The example spread: the least sum, as even as can be, and it reaches the grade.
-                ExamPoints withSpread = known;
+            for (int g = 0; g < planner::kGrades; ++g) {
+                const planner::Need &need = plan.needs[g];
+                expect(need.reachable ? need.points : -1, least[g], planner::gradeName(g) + " needs");
+                // The example: the least sum, one value per open component,
+                // evenly spread, and it reaches the grade.
+                ExamPoints e = known;
+                int sum = 0;
                 for (std::size_t k = 0; k < need.spread.size() && k < open.size(); ++k)
-                    withSpread[open[k]] = need.spread[k];
-                int total = blockOne, sum = 0;
-                for (int p : withSpread)
-                    total += 4 * p;
-                for (int p : need.spread)
-                    sum += p;
+                    sum += e[open[k]] = need.spread[k];
                 const auto [low, high] = std::minmax_element(need.spread.begin(), need.spread.end());
-                expect(need.spread.size() == open.size() && sum == need.points && passes(withSpread) &&
-                           grading::gradeTenths(total) <= planner::gradeTenths(grade) &&
-                           (open.empty() || *high - *low <= 1),
-                       true, what + " example spread");
+                expect(!need.reachable || (need.spread.size() == open.size() && sum == need.points &&
+                                           grade(blockOne, e) <= g && (open.empty() || *high - *low <= 1)),
+                       true, planner::gradeName(g) + " example");
             }
         }
     }

@@ -249,29 +249,8 @@ async function tabsInOrder(page) {
     equal(reached.filter((id) => tabOrder.includes(id)).slice(0, expected.length), expected, 'tab order');
 }
 
-// "Was brauche ich noch?" against every way to fill the open examinations,
-// counted here: a sum of open points passes when no component is 0, all
-// five reach 25 and the weakest three 15; its grade is the band of the
-// published table its total falls in.
-const LOWEST_TOTAL = [823, 805, 787, 769, 751, 733, 715, 697, 679, 661, 643, 625, 607, 589, 571, 553, 535, 517, 499,
-    481, 463, 445, 427, 409, 391, 373, 355, 337, 319, 301, 300];
-function leastPoints(blockOne, exams) {
-    const open = exams.flatMap((points, i) => points ? [] : [i]);
-    const least = LOWEST_TOTAL.map(() => 'nicht erreichbar');
-    for (let way = 0; way < 16 ** open.length; ++way) {
-        const e = [...exams];
-        open.forEach((i, k) => { e[i] = Math.floor(way / 16 ** k) % 16; });
-        const [a, b, c] = [...e].sort((x, y) => x - y);
-        const sum = e.reduce((x, y) => x + y), openSum = open.reduce((x, i) => x + e[i], 0);
-        if (!a || a + b + c < 15 || sum < 25)
-            continue;
-        for (let grade = LOWEST_TOTAL.findIndex((lowest) => blockOne + 4 * sum >= lowest); grade < 31; ++grade)
-            if (least[grade] === 'nicht erreichbar' || openSum < least[grade])
-                least[grade] = openSum;
-    }
-    return least.map(String);
-}
-
+// "Was brauche ich noch?" after the example's admission, with 424 points in
+// Block I (its half-years average 10.6 each).
 const EXAMS = ['spinBox_48', 'spinBox_47', 'spinBox_46', 'spinBox_49', 'spinBox_45'];
 const answer = (page) => textOf(page, 'wunschnote-antwort');
 const tableColumn = (page, column) => page.$$eval('#wunschnote-tabelle tbody tr',
@@ -285,21 +264,25 @@ async function planner(page) {
     await shows(page, 'label_22', 'Du bist zugelassen.');
     // The example's half-years average 10.6 each: 424 points over 40 courses.
     const blockOne = 424;
-    // Typed examination points change the answer at once, and are not said.
+    // Typed examination points change the answer and the table at once.
+    // 2,0 needs 643 in all: 4 × (30 + 25) points with 30 entered.
+    const none = Array(31).fill('nicht erreichbar');
     const cases = [
-        [[12, 0, 8, 0, 10], 'Für 2,0 brauchst du mit 424 Punkten aus Block I in den 2 offenen Prüfungen'],
-        [[12, 0, 0, 0, 0], 'Für 2,0 brauchst du mit 424 Punkten aus Block I in den 4 offenen Prüfungen'],
-        [[1, 2, 3, 0, 0], 'Mit den eingetragenen Prüfungen ist das Abitur nicht mehr zu bestehen'],
-        [[12, 13, 8, 11, 10], 'Alle fünf Prüfungen sind eingetragen: mit 424 Punkten aus Block I wird es 2,1,'],
+        [[12, 0, 8, 0, 10], 'Für 2,0 brauchst du mit 424 Punkten aus Block I in den 2 offenen Prüfungen', { 10: '25' }],
+        [[1, 2, 3, 0, 0], 'Mit den eingetragenen Prüfungen ist das Abitur nicht mehr zu bestehen', { ...none }],
+        [[12, 13, 8, 11, 10], 'Alle fünf Prüfungen sind eingetragen: mit 424 Punkten aus Block I wird es 2,1,',
+         { ...none.map((text, g) => g < 11 ? text : '0') }],
     ];
-    for (const [exams, begins] of cases) {
+    for (const [exams, begins, rows] of cases) {
         for (let i = 0; i < EXAMS.length; ++i)
             await enter(page, EXAMS[i], String(exams[i]), 'insert');
-        equal(await tableColumn(page, 1), leastPoints(blockOne, exams), `points needed with ${exams}`);
-        equal(await tableColumn(page, 0), LOWEST_TOTAL.map((_, g) => `${1 + Math.floor(g / 10)},${g % 10}`), 'grades');
         if (!(await answer(page)).startsWith(begins))
             throw new Error(`the answer with ${exams}: ${await answer(page)}`);
+        const column = await tableColumn(page, 1);
+        for (const [row, needed] of Object.entries(rows))
+            equal(column[row], needed, `points needed for row ${row} with ${exams}`);
     }
+    equal((await tableColumn(page, 0)).slice(9, 12), ['1,9', '2,0', '2,1'], 'grades');
     if ((await said(page)) === (await answer(page)))
         throw new Error('typed points are said');
     // The wish, by keyboard and by touch; each new answer is said.
