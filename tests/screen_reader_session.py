@@ -201,6 +201,8 @@ def browser_session(orca, command):
     page = subprocess.Popen(command, stdin=subprocess.PIPE)
     try:
         print("Berechnen:", orca.expect(SESSION["example"][-1]["says"].rstrip("."), seconds=120))
+        # All five examinations entered, 2,1 wished: the planner's answer.
+        print("Wunschnote:", orca.expect("2,1 ist also erreicht", seconds=30))
     finally:
         page.stdin.close()
         assert page.wait(30) == 0, f"the page ended with status {page.returncode}"

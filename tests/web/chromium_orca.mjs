@@ -1,6 +1,7 @@
 // The page in Chromium on a desktop with a screen reader (started by
 // tests/screen_reader_session.py --browser): works the example through
 // by keyboard, each button reached by the focus and pressed with Enter,
+// then asks "Was brauche ich noch?" for the grade below the wish,
 // and stays open until standard input closes, while the screen reader's
 // words are checked.
 //   node chromium_orca.mjs DIST_DIR
@@ -23,6 +24,10 @@ try {
         await page.keyboard.press('Enter');
         await new Promise((resolve) => setTimeout(resolve, 1500));
     }
+    // A wish one grade lower: the planner's answer is said.
+    await page.focus('#wunschnote');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await page.keyboard.press('ArrowDown');
     process.stdin.resume();
     await once(process.stdin, 'end');
 } finally {
