@@ -515,7 +515,7 @@ void plannerAnswers()
 {
     const std::string open3 = "in den 3 offenen Prüfungen (den Feldern mit 0 Punkten) zusammen mindestens ";
     const std::tuple<Mark, int, ExamPoints, const char *, std::string> cases[] = {
-        {Mark::None, 480, {}, "2,0", "Drücke zuerst „Zulassung“; nach der Zulassung rechnet Kurswaage hier mit deinem Block I."},
+        {Mark::None, 480, {}, "1,0", "Drücke zuerst „Zulassung“; nach der Zulassung rechnet Kurswaage hier mit deinem Block I."},
         {Mark::Failed, 480, {}, "2,0", "Nach der letzten „Zulassung“ bist du nicht zugelassen; ohne Zulassung gibt es keine Abiturnote."},
         {Mark::Passed, 480, {10, 12, 0, 0, 0}, "2,0", "Für 2,0 brauchst du mit 480 Punkten aus Block I " + open3 + "19 Punkte, zum Beispiel 7, 6 und 6."},
         {Mark::Passed, 480, {10, 12, 0, 0, 0}, "2,1", "2,1 ist dir mit 480 Punkten aus Block I schon sicher, wenn du die Prüfungen bestehst: dafür brauchst du " + open3 + "15 Punkte, zum Beispiel 5, 5 und 5."},

@@ -104,10 +104,8 @@ std::string gradeName(int grade)
 Components openWhereZero(const ExamPoints &fields)
 {
     Components exams;
-    for (int i = 0; i < kExamComponents; ++i) {
-        if (fields[i] != 0)
-            exams[i] = fields[i];
-    }
+    std::transform(fields.begin(), fields.end(), exams.begin(),
+                   [](int points) { return points ? std::optional<int>(points) : std::nullopt; });
     return exams;
 }
 
