@@ -68,19 +68,21 @@ function plainForm(from) {
 }
 
 // One Lighthouse run on a fresh Chromium: a new profile, so nothing cached.
-async function measure(origin) {
+async function measure(origin, categories = ['performance']) {
     const chrome = await chromeLauncher.launch({
         chromePath: process.env.KURSWAAGE_CHROMIUM || '/usr/bin/chromium',
         chromeFlags: ['--headless=new', '--no-sandbox'],
     });
     try {
         const { lhr } = await lighthouse(origin + '/',
-            { port: chrome.port, logLevel: 'error', onlyCategories: ['performance'] });
+            { port: chrome.port, logLevel: 'error', onlyCategories: categories });
         if (lhr.runtimeError)
             throw new Error(`Lighthouse on ${origin}: ${lhr.runtimeError.code} ${lhr.runtimeError.message}`);
         for (const warning of lhr.runWarnings)
             console.error(`warning: ${warning}`);
         const audit = (id) => lhr.audits[id].numericValue ?? NaN;
+        if (!categories.includes('performance'))
+            return { lhr };
         return { lhr, score: lhr.categories.performance.score * 100,
             fcp: audit('first-contentful-paint'), lcp: audit('largest-contentful-paint'), tti: audit('interactive'),
             tbt: audit('total-blocking-time'), bytes: audit('total-byte-weight') };
@@ -99,6 +101,7 @@ const plainDir = plainForm(site);
 const servers = { page: await serve(site), plain: await serve(plainDir) };
 const runs = { page: [], plain: [] };
 let firstVisit;  // bytes the server sent for the page during its first run
+let quality;      // the page's accessibility and best practices, audited once
 try {
     for (let round = 1; round <= rounds; ++round) {
         for (const name of ['page', 'plain']) {
@@ -109,6 +112,7 @@ try {
                 firstVisit = servers.page.sent.slice(before);
         }
     }
+    quality = (await measure(servers.page.origin, ['accessibility', 'best-practices'])).lhr;
 } finally {
     await Promise.all(Object.values(servers).map((server) => server.stop()));
     rmSync(plainDir, { recursive: true, force: true });
@@ -139,3 +143,7 @@ ${row('Plain form (no script)', 'plain')}
 
 First visit as the server counted it: ${kib(sum(firstVisit))} in ${firstVisit.length} responses ` +
     `(${distinct.length} distinct files, ${kib(sum(distinct))}).`);
+const failing = Object.values(quality.audits).filter((audit) => audit.score === 0 && audit.scoreDisplayMode === 'binary');
+console.log(`\nAccessibility ${quality.categories.accessibility.score.toFixed(2)}, best practices ` +
+    `${quality.categories['best-practices'].score.toFixed(2)}; failing audits: ` +
+    `${failing.map((audit) => audit.id).join(', ') || 'none'}.`);

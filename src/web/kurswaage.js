@@ -179,6 +179,7 @@
         for (const dialog of document.querySelectorAll('dialog'))
             dialog.close();
         byId('Kurswaage').hidden = true;
+        byId('barrierefreiheit').hidden = true;
         const ended = byId('beendet');
         ended.hidden = false;
         announce(ended.textContent);
