@@ -264,6 +264,9 @@
             if (event.target.closest('a'))
                 help.close();
         });
+        // A wish chosen in the list changes it at once (input) and is said
+        // once it is taken (change).
+        wish.addEventListener('input', () => showPlan(false));
         wish.addEventListener('change', () => showPlan(true));
         help.addEventListener('keydown', (event) => {
             if (event.key === 'Escape')
