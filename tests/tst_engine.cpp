@@ -518,6 +518,8 @@ void plannerAnswers()
         {Mark::None, 480, {}, "1,0", "Drücke zuerst „Zulassung“; nach der Zulassung rechnet Kurswaage hier mit deinem Block I."},
         {Mark::Failed, 480, {}, "2,0", "Nach der letzten „Zulassung“ bist du nicht zugelassen; ohne Zulassung gibt es keine Abiturnote."},
         {Mark::Passed, 480, {10, 12, 0, 0, 0}, "2,0", "Für 2,0 brauchst du mit 480 Punkten aus Block I " + open3 + "19 Punkte, zum Beispiel 7, 6 und 6."},
+        {Mark::Passed, 480, {10, 12, 9, 0, 0}, "2,0", "Für 2,0 brauchst du mit 480 Punkten aus Block I in den 2 offenen Prüfungen (den Feldern mit 0 Punkten) zusammen mindestens 10 Punkte, zum Beispiel 5 und 5."},
+        {Mark::Passed, 200, {5, 5, 5, 5, 0}, "4,0", "4,0 ist dir mit 200 Punkten aus Block I schon sicher, wenn du die Prüfungen bestehst: dafür brauchst du in der offenen Prüfung (dem Feld mit 0 Punkten) mindestens 5 Punkte."},
         {Mark::Passed, 480, {10, 12, 0, 0, 0}, "2,1", "2,1 ist dir mit 480 Punkten aus Block I schon sicher, wenn du die Prüfungen bestehst: dafür brauchst du " + open3 + "15 Punkte, zum Beispiel 5, 5 und 5."},
         {Mark::Passed, 480, {10, 12, 0, 0, 0}, "1,4", "1,4 ist mit 480 Punkten aus Block I nicht mehr erreichbar; mit 15 Punkten in jeder offenen Prüfung (den Feldern mit 0 Punkten) wird es 1,5."},
         {Mark::Passed, 200, {15, 15, 15, 15, 0}, "3,0", "Für 3,0 brauchst du mit 200 Punkten aus Block I in der offenen Prüfung (dem Feld mit 0 Punkten) mindestens 6 Punkte."},
@@ -538,7 +540,12 @@ void plannerAnswers()
         const planner::Answer answer = planner::answer(state, grade);
         expect(answer.sentence, sentence, "sentence");
         expect(answer.rows[grade][0], wish, "row's grade");
+        // A wish beyond the grades is the nearest of them.
+        if (grade == 0 || grade == planner::kGrades - 1)
+            expect(planner::answer(state, grade ? 99 : -1).sentence, sentence, "wish out of range");
     }
+    currentCase = "planner";
+    expect(planner::plan(400, {0, 15, 15, 15, 15}).passable, false, "a known 0 fails");
 }
 
 }  // namespace
