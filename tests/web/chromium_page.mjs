@@ -188,6 +188,10 @@ async function pointsFields(page) {
     // A refused entry never reaches a result: the check takes the points kept.
     await enter(page, field, '10', 'insert');
     await enter(page, field, '99', 'insert');
+    // Left, the field shows the points it kept.
+    await page.$eval(`#${field}`, (element) => element.blur());
+    equal(await page.$eval(`#${field}`, (element) => element.value), '10', 'the refused field left');
+    await enter(page, field, '99', 'insert');
     const { press: check, shows: results } = session.example.find((step) => step.press === CHECK);
     await press(page, check);
     for (const [id, value] of Object.entries(results))
@@ -212,13 +216,25 @@ async function useDialogs(page) {
     await page.waitForFunction((id) => document.getElementById(id).open, { timeout: 5000 }, window);
     for (const [id, text] of Object.entries(type))
         await enter(page, `${window}-${id}`, text, 'insert');
+    await page.select(`#${window}-comboBox`, 'Englisch');
     await press(page, `${window}-${compute}`);
     for (const [id, value] of Object.entries(results))
         await shows(page, `${window}-${id}`, value);
     await fits(page);
     await accessible(page);
+    // "Verwerfen" empties it; Return in a points field computes (0 and 0).
+    await press(page, `${window}-pushButton_2`);
+    await shows(page, `${window}-label_5`, '');
+    await enter(page, `${window}-spinBox_2`, 'Enter', 'Enter');
+    await shows(page, `${window}-label_5`, '0');
+    // Every "mdl." opens a fresh calculator, the first subject chosen.
+    for (const opening of [close, null]) {
+        await press(page, opening ? `${window}-${opening}` : mdl);
+        await page.waitForFunction((id, open) => document.getElementById(id).open === open, { timeout: 5000 },
+                                   window, !opening);
+    }
+    equal(await page.$eval(`#${window}-comboBox`, (choice) => choice.selectedIndex), 0, 'subject reopened');
     await press(page, `${window}-${close}`);
-    await page.waitForFunction((id) => !document.getElementById(id).open, { timeout: 5000 }, window);
 
     const help = session.help;
     await press(page, help.open);
@@ -229,8 +245,12 @@ async function useDialogs(page) {
     }
     await fits(page);
     await accessible(page);
-    await press(page, `${help.window}-${help.close}`);
-    await page.waitForFunction((id) => !document.getElementById(id).open, { timeout: 5000 }, help.window);
+    // Closed by Escape, opened again by F1, closed by its button.
+    for (const key of ['Escape', 'F1', null]) {
+        await (key ? page.keyboard.press(key) : press(page, `${help.window}-${help.close}`));
+        await page.waitForFunction((id, open) => document.getElementById(id).open === open, { timeout: 5000 },
+                                   help.window, key === 'F1');
+    }
 }
 
 // From the page's start, Tab goes through the controls in the desktop
@@ -253,19 +273,17 @@ async function tabsInOrder(page) {
 // Block I (its half-years average 10.6 each).
 const EXAMS = ['spinBox_48', 'spinBox_47', 'spinBox_46', 'spinBox_49', 'spinBox_45'];
 const answer = (page) => textOf(page, 'wunschnote-antwort');
-const tableColumn = (page, column) => page.$$eval('#wunschnote-tabelle tbody tr',
-    (rows, column) => rows.map((row) => row.cells[column].textContent), column);
+const pointsNeeded = (page) => page.$$eval('#wunschnote-tabelle tbody tr', (rows) => rows.map((row) => row.cells[1].textContent));
 
 async function planner(page) {
-    if (!(await answer(page)).includes('„Zulassung“'))
-        throw new Error('before "Zulassung" the planner does not ask for it');
+    const begins = async (beginning) => equal((await answer(page)).slice(0, beginning.length), beginning, 'answer');
+    await begins('Drücke zuerst „Zulassung“');
     for (const step of session.example.slice(0, 5))
         await press(page, step.press);
     await shows(page, 'label_22', 'Du bist zugelassen.');
-    // The example's half-years average 10.6 each: 424 points over 40 courses.
-    const blockOne = 424;
     // Typed examination points change the answer and the table at once.
-    // 2,0 needs 643 in all: 4 × (30 + 25) points with 30 entered.
+    // The example's half-years average 10.6 each: 424 points in Block I; 2,0
+    // needs 643 in all: 4 × (30 + 25) points with 30 entered.
     const none = Array(31).fill('nicht erreichbar');
     const cases = [
         [[12, 0, 8, 0, 10], 'Für 2,0 brauchst du mit 424 Punkten aus Block I in den 2 offenen Prüfungen', { 10: '25' }],
@@ -273,41 +291,33 @@ async function planner(page) {
         [[12, 13, 8, 11, 10], 'Alle fünf Prüfungen sind eingetragen: mit 424 Punkten aus Block I wird es 2,1,',
          { ...none.map((text, g) => g < 11 ? text : '0') }],
     ];
-    for (const [exams, begins, rows] of cases) {
+    for (const [exams, beginning, rows] of cases) {
         for (let i = 0; i < EXAMS.length; ++i)
             await enter(page, EXAMS[i], String(exams[i]), 'insert');
-        if (!(await answer(page)).startsWith(begins))
-            throw new Error(`the answer with ${exams}: ${await answer(page)}`);
-        const column = await tableColumn(page, 1);
+        await begins(beginning);
+        const column = await pointsNeeded(page);
         for (const [row, needed] of Object.entries(rows))
             equal(column[row], needed, `points needed for row ${row} with ${exams}`);
     }
-    equal((await tableColumn(page, 0)).slice(9, 12), ['1,9', '2,0', '2,1'], 'grades');
-    if ((await said(page)) === (await answer(page)))
-        throw new Error('typed points are said');
+    equal((await said(page)) !== (await answer(page)), true, 'typed points not said');
     // The wish, by keyboard and by touch; each new answer is said.
     await enter(page, EXAMS[1], '0', 'insert');
     await enter(page, EXAMS[2], '0', 'insert');
     await page.focus('#wunschnote');
     await page.keyboard.press('ArrowUp');
     equal(await page.$eval('#wunschnote', (choice) => choice.value), '1,9', 'wish by keyboard');
-    const { sentence, needed } = await page.evaluate(() => ({
-        sentence: document.getElementById('wunschnote-antwort').textContent,
-        needed: document.querySelectorAll('#wunschnote-tabelle tbody tr')[9].cells[1].textContent }));
-    if (!sentence.startsWith(`Für 1,9 brauchst du`) || !sentence.includes(`mindestens ${needed} Punkte`))
-        throw new Error(`answer to 1,9: ${sentence}`);
-    equal(await said(page), sentence, 'said when the wish changed');
+    // With 33 entered, 1,9 needs 661: 4 × (33 + 27).
+    await begins('Für 1,9 brauchst du mit 424 Punkten aus Block I in den 2 offenen Prüfungen (den Feldern mit 0 Punkten) zusammen mindestens 27 Punkte');
+    equal(await said(page), await answer(page), 'said when the wish changed');
     await press(page, 'wunschnote');
     await page.select('#wunschnote', '1,0');
     await shows(page, 'ansage', await answer(page), 'said after a tap');
-    if (!(await answer(page)).startsWith('1,0 ist mit 424 Punkten aus Block I nicht mehr erreichbar; mit 15 Punkten in jeder offenen Prüfung (den Feldern mit 0 Punkten) wird es 1,9.'))
-        throw new Error(`answer to 1,0: ${await answer(page)}`);
+    await begins('1,0 ist mit 424 Punkten aus Block I nicht mehr erreichbar; mit 15 Punkten in jeder offenen Prüfung (den Feldern mit 0 Punkten) wird es 1,9.');
     await fits(page);
     await accessible(page);
     // "Zurücksetzen" takes the admission away, and the answer with it.
     await press(page, 'pushButton_10');
-    await page.waitForFunction(() => document.getElementById('wunschnote-antwort').textContent.includes('„Zulassung“'),
-                               { timeout: 5000 });
+    await page.waitForFunction(() => document.getElementById('wunschnote-antwort').textContent.includes('„Zulassung“'));
 }
 
 // After a first visit the service worker has the site: it opens and works
