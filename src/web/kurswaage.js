@@ -168,8 +168,11 @@
         const plan = JSON.parse(engine.UTF8ToString(engine._kw_plan(wish.selectedIndex)));
         byId('wunschnote-antwort').textContent = plan.sentence;
         const rows = byId('wunschnote-tabelle').tBodies[0].rows;
+        // Only what changed: a digit typed changes a few cells, a wish none.
         plan.rows.forEach((cells, r) => cells.forEach((text, c) => {
-            rows[r].cells[c].textContent = text;
+            const cell = rows[r].cells[c];
+            if (cell.textContent !== text)
+                cell.textContent = text;
         }));
         if (speak)
             announce(plan.sentence);
