@@ -14,6 +14,13 @@ constexpr int kMostPoints = 15;
 // Block I at least 200, as "Berechnen" asks too.
 constexpr int kLeastBlockOne = 200;
 
+// The grade of index `grade` in tenths, as grading::gradeTenths gives it:
+// 10 for "1,0".
+int tenthsOf(int grade)
+{
+    return 10 + grade;
+}
+
 // The components with the open ones filled from `points`: each open one
 // gets points / open, the first points % open of them one more. For a given
 // sum this spread is the most even: no spread of the same sum has a greater
@@ -55,11 +62,17 @@ std::string listed(const std::vector<int> &values)
     return text;
 }
 
+// Which examinations count as open.
+std::string atZero(int open)
+{
+    return open == 1 ? "(dem Feld mit 0 Punkten)" : "(den Feldern mit 0 Punkten)";
+}
+
 std::string inTheOpenOnes(int open)
 {
     if (open == 1)
-        return "in der offenen Prüfung (dem Feld mit 0 Punkten)";
-    return "in den " + std::to_string(open) + " offenen Prüfungen (den Feldern mit 0 Punkten) zusammen";
+        return "in der offenen Prüfung " + atZero(open);
+    return "in den " + std::to_string(open) + " offenen Prüfungen " + atZero(open) + " zusammen";
 }
 
 std::string sentence(const Plan &plan, int wish, int blockOnePoints)
@@ -78,8 +91,7 @@ std::string sentence(const Plan &plan, int wish, int blockOnePoints)
                "zusammen weniger als 15 Punkte.";
     if (!need.reachable)
         return wished + " ist" + blockOne + " nicht mehr erreichbar; mit 15 Punkten in " +
-               (plan.open == 1 ? "der offenen Prüfung (dem Feld mit 0 Punkten)"
-                               : "jeder offenen Prüfung (den Feldern mit 0 Punkten)") +
+               (plan.open == 1 ? "der offenen Prüfung " : "jeder offenen Prüfung ") + atZero(plan.open) +
                " wird es " + gradeName(plan.best) + ".";
     const std::string howMuch = inTheOpenOnes(plan.open) + " mindestens " + pointsText(need.points) +
                                 (plan.open > 1 ? ", zum Beispiel " + listed(need.spread) : "") + ".";
@@ -91,14 +103,9 @@ std::string sentence(const Plan &plan, int wish, int blockOnePoints)
 
 }  // namespace
 
-int gradeTenths(int grade)
-{
-    return 10 + grade;
-}
-
 std::string gradeName(int grade)
 {
-    return grading::gradeName(gradeTenths(grade));
+    return grading::gradeName(tenthsOf(grade));
 }
 
 Components openWhereZero(const ExamPoints &fields)
@@ -132,7 +139,7 @@ Plan plan(int blockOnePoints, const Components &exams)
             plan.passable = true;
             plan.passingPoints = points;
         }
-        while (reached > 0 && gradeTenths(reached - 1) >= tenths) {
+        while (reached > 0 && tenthsOf(reached - 1) >= tenths) {
             Need &need = plan.needs[--reached];
             need.reachable = true;
             need.points = points;

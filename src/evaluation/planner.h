@@ -24,8 +24,7 @@ inline constexpr const char *kColumnCaptions[3] = {"Note", "Punkte zusammen", "z
 
 // "1,0" .. "4,0": 31 grades, the best first.
 constexpr int kGrades = 31;
-// The grade of index `grade` in tenths (10 .. 40), and as shown ("1,0").
-int gradeTenths(int grade);
+// The grade of index `grade` as shown: "1,0" for 0.
 std::string gradeName(int grade);
 
 // An examination component's points (1 to 15), or nothing while it is open.

@@ -20,14 +20,6 @@ std::string list(const std::vector<std::string> &items)
     return out + ']';
 }
 
-std::string strings(const std::vector<std::string> &texts)
-{
-    std::vector<std::string> items;
-    for (const std::string &text : texts)
-        items.push_back(web::quoted(text));
-    return list(items);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -69,7 +61,7 @@ int main(int argc, char **argv)
     }
     std::vector<std::string> catalogues, buttons, results;
     for (const catalogues::Catalogue &catalogue : catalogues::mainForm())
-        catalogues.push_back(quoted(catalogue.choice) + ':' + strings(catalogue.entries));
+        catalogues.push_back(quoted(catalogue.choice) + ':' + web::quotedList(catalogue.entries));
     for (const char *button : form::kButtonNames)
         buttons.push_back(quoted(button));
     for (const form::ResultLabel &result : form::kResultLabels)
@@ -81,8 +73,8 @@ int main(int argc, char **argv)
     const std::string plannerCaptions =
         "{\"title\":" + quoted(planner::kTitle) + ",\"wish\":" + quoted(planner::kWishCaption) +
         ",\"table\":" + quoted(planner::kTableCaption) + ",\"columns\":" +
-        strings({std::begin(planner::kColumnCaptions), std::end(planner::kColumnCaptions)}) +
-        ",\"grades\":" + strings(grades) + ",\"firstWish\":" + std::to_string(web::kFirstWish) +
+        web::quotedList({std::begin(planner::kColumnCaptions), std::end(planner::kColumnCaptions)}) +
+        ",\"grades\":" + web::quotedList(grades) + ",\"firstWish\":" + std::to_string(web::kFirstWish) +
         ",\"answer\":" + web::planJson(form::FormState{}, web::kFirstWish) + '}';
 
     std::string catalogueObject = list(catalogues);
@@ -91,7 +83,7 @@ int main(int argc, char **argv)
     std::printf("{\"columns\":%s,\"rows\":%s,\"exams\":%s,\"catalogues\":%s,\"oralReexaminationCatalogue\":%s,"
                 "\"buttons\":%s,\"results\":%s,\"start\":%s,\"planner\":%s}\n",
                 list(columns).c_str(), list(rows).c_str(), list(exams).c_str(), catalogueObject.c_str(),
-                strings(catalogues::oralReexamination()).c_str(), list(buttons).c_str(), list(results).c_str(),
+                web::quotedList(catalogues::oralReexamination()).c_str(), list(buttons).c_str(), list(results).c_str(),
                 web::stateJson(form::FormState{}).c_str(), plannerCaptions.c_str());
     return 0;
 }

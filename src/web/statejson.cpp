@@ -63,6 +63,14 @@ std::string quoted(const std::string &text)
     return out + '"';
 }
 
+std::string quotedList(const std::vector<std::string> &texts)
+{
+    std::string out = "[";
+    for (const std::string &text : texts)
+        out += (out.size() > 1 ? "," : "") + quoted(text);
+    return out + ']';
+}
+
 const char *pointsField(int index)
 {
     if (index < kHalfYears * kSubjectRows)
@@ -139,12 +147,8 @@ std::string planJson(const form::FormState &state, int wish)
 {
     const planner::Answer answer = planner::answer(state, wish);
     std::string out = "{\"sentence\":" + quoted(answer.sentence) + ",\"rows\":[";
-    for (const auto &row : answer.rows) {
-        out += out.back() == '[' ? "[" : ",[";
-        for (const std::string &cell : row)
-            out += (out.back() == '[' ? "" : ",") + quoted(cell);
-        out += ']';
-    }
+    for (const auto &row : answer.rows)
+        out += (out.back() == '[' ? "" : ",") + quotedList({row.begin(), row.end()});
     return out + "]}";
 }
 

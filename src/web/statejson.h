@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <string>
+#include <vector>
 
 // The form's state as the web page shows it, in JSON, every control by
 // its object name:
@@ -25,6 +26,8 @@ constexpr int kFirstWish = 10;
 
 // A JSON string literal, quotes included.
 std::string quoted(const std::string &text);
+// A JSON array of such literals.
+std::string quotedList(const std::vector<std::string> &texts);
 
 // The object names of the 53 points fields, in the order the page hands
 // their points over: the half-years' rows column by column, then the
