@@ -175,6 +175,7 @@ const POINTS = [
 
 async function pointsFields(page) {
     const field = FIELD;
+    let lastRefusal = null;  // what the live region held after it
     for (const [text, by, points, refused] of POINTS) {
         await enter(page, field, text, by);
         const shown = await page.$eval(`#${field}`, (element) => {
@@ -182,8 +183,10 @@ async function pointsFields(page) {
             return { now: element.getAttribute('aria-valuenow'), message: message && !message.hidden && message.textContent };
         });
         equal(shown, { now: String(points), message: refused && REFUSED }, `${JSON.stringify(text)} by ${by}`);
-        if (refused)
-            equal(await said(page), REFUSED, `${JSON.stringify(text)}: said`);
+        const heard = await page.$eval('#ansage', (element) => element.textContent);
+        if (refused)  // said once for refusals in a row, not at every key
+            equal([heard.trim(), lastRefusal ?? heard], [REFUSED, heard], `${JSON.stringify(text)}: said`);
+        lastRefusal = refused ? heard : null;
     }
     // A refused entry never reaches a result: the check takes the points kept.
     await enter(page, field, '10', 'insert');
@@ -337,7 +340,7 @@ for (const screen of session.screens) {
     const page = await open(screen);
     if (!screen.touch)
         await check(`${screen.what}: tab order`, () => tabsInOrder(page));
-    await check(`${screen.what}: fits`, () => fits(page));
+    await check(`${screen.what}: fits, nothing said`, async () => { equal(await said(page), '', 'said'); await fits(page); });
     await check(`${screen.what}: the example`, () => workThroughExample(page));
     await check(`${screen.what}: fits after the example`, () => fits(page));
     await page.screenshot({ path: join(shots, `page-${screen.width}x${screen.height}.png`), fullPage: true });
