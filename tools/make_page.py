@@ -36,6 +36,12 @@ COLUMN_HEADERS = ("label_12", "label_13", "label_14", "label_15", "label_16")
 # The captions of the examination rows, whose texts name their fields.
 EXAM_CAPTIONS = ("label_23", "label_24", "label_25", "label_26", "label_27")
 
+# The page's script, one concern to a file, put together in this order
+# inside one function: what they share, the points fields, the form's
+# steps, the planner, the dialogs, keeping, and the start last.
+SCRIPT_PARTS = ("page.js", "points-fields.js", "form-steps.js", "planner.js", "dialogs.js", "keeping.js",
+                "start.js")
+
 CALCULATOR = "muendlicheNachpruefung"
 HELP = "Hilfe"
 
@@ -81,8 +87,10 @@ def points_field(id_, name, points, enabled=True):
 
 
 def choice(id_, name, entries, enabled=True):
+    # autocomplete off: no browser puts back a choice of its own on reload;
+    # the tab's copy does (kurswaage.js).
     options = "".join(f"<option>{esc(entry)}</option>" for entry in entries)
-    return f'<select{attributes(id=id_, aria_label=name, disabled=not enabled)}>{options}</select>'
+    return f'<select{attributes(id=id_, aria_label=name, autocomplete="off", disabled=not enabled)}>{options}</select>'
 
 
 def button(id_, text, name=None, enabled=True, step=None):
@@ -98,7 +106,7 @@ def result(id_, shown):
             f'{esc(shown["text"])}</output>')
 
 
-def main_form(ui, data, css):
+def main_form(ui, data, css, keeping):
     start = data["start"]
     enabled = lambda name: start["enabled"].get(name, True)
     text = lambda name: ui.get(name, "text")
@@ -138,7 +146,7 @@ def main_form(ui, data, css):
     exam_grid += [points_field(e["points"], e["pointsName"], start["values"][e["points"]]) for e in exams]
     exam_grid += [step_button(e["oral"], e["oralName"]) for e in exams if e["oral"]]
     radios = "".join(
-        f'<label id="{name}-label"><input type="radio" name="besondereLernleistung" id="{name}"'
+        f'<label id="{name}-label"><input type="radio" name="besondereLernleistung" id="{name}" autocomplete="off"'
         f'{" checked" if ui.get(name, "checked") == "true" else ""}> {esc(text(name))}</label>'
         for name in ("radioButton", "radioButton_2"))
 
@@ -146,6 +154,7 @@ def main_form(ui, data, css):
     result_of = lambda name: result(name, start["results"][name])
     return f"""<main id="{ui.top}">
 <h1>{esc(ui.get(ui.top, "windowTitle"))}</h1>
+<p id="meldung" hidden></p>
 <section id="groupBox" aria-labelledby="groupBox-titel">
 <h2 id="groupBox-titel">{esc(ui.get("groupBox", "title"))}</h2>
 <div class="kurse">
@@ -169,6 +178,7 @@ def main_form(ui, data, css):
 <p><span id="label_35">{esc(text("label_35"))}</span> {result_of("label_34")}</p>
 </div>
 {planner(data["planner"])}
+{keeping}
 <p id="label_17" class="fuss">{esc(text("label_17"))}</p>
 <p class="fuss"><a href="#barrierefreiheit">Barrierefreiheit</a></p>
 </main>"""
@@ -314,15 +324,17 @@ def main():
 
     css = [(web / "kurswaage.css").read_text(encoding="utf-8")]
     pictures = []
-    body = "\n".join([main_form(main_ui, data, css), (web / "barrierefreiheit.html").read_text(encoding="utf-8"),
+    body = "\n".join([main_form(main_ui, data, css, (web / "merken.html").read_text(encoding="utf-8")),
+                      (web / "barrierefreiheit.html").read_text(encoding="utf-8"),
                       calculator(calculator_ui, data), help_window(help_ui, pictures)])
     page = (web / "index.html.in").read_text(encoding="utf-8")
     page = page.replace("@TITLE@", esc(main_ui.get(main_ui.top, "windowTitle"))).replace("@BODY@", body)
     (args.out / "index.html").write_text(page, encoding="utf-8")
     (args.out / "kurswaage.css").write_text("\n".join(css), encoding="utf-8")
 
-    for name in ("kurswaage.js", "manifest.webmanifest"):
-        shutil.copy(web / name, args.out / name)
+    script = "".join((web / name).read_text(encoding="utf-8") for name in SCRIPT_PARTS)
+    (args.out / "kurswaage.js").write_text(f"'use strict';\n(function () {{\n{script}}})();\n", encoding="utf-8")
+    shutil.copy(web / "manifest.webmanifest", args.out)
     for name in ("kurswaage-engine.js", "kurswaage-engine.wasm"):
         shutil.copy(args.engine / name, args.out / name)
     for name in ("kurswaage-192.png", "kurswaage-512.png"):

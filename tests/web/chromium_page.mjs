@@ -5,6 +5,7 @@
 // on-screen keyboard, a subject chosen, the calculator, the help and the
 // page offline; on the desktop the tab order; axe-core throughout.
 //   node chromium_page.mjs DIST_DIR SCREENSHOT_DIR
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from '../../tools/web/serve.mjs';
@@ -47,16 +48,28 @@ async function open(screen, { dark = false } = {}) {
     page.problems = [];
     page.on('console', (message) => message.type() === 'error' && page.problems.push(message.text()));
     page.on('pageerror', (error) => page.problems.push(error.message));
+    // Only the site's own files are fetched: nothing typed goes with them.
     page.on('request', (request) => {
-        if (!request.url().startsWith(server.origin + '/'))
-            page.problems.push(`asked ${request.url()}`);
+        const url = new URL(request.url());
+        if (url.origin !== server.origin || url.search || request.method() !== 'GET')
+            page.problems.push(`asked ${request.method()} ${request.url()}`);
+    });
+    // The page asks before a link replaces entries: page.answer says yes or
+    // no; unasked, a question is a fault.
+    page.on('dialog', (dialog) => {
+        page.asked = dialog.message();
+        if (page.answer === undefined)
+            page.problems.push(`asked "${page.asked}"`);
+        return page.answer ? dialog.accept() : dialog.dismiss();
     });
     await page.setViewport({ width: screen.width, height: screen.height, isMobile: page.touch, hasTouch: page.touch });
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
     await page.goto(server.origin + '/');
-    await page.waitForFunction(() => document.body.dataset.state === 'ready', { timeout: 30000 });
+    await ready(page);
     return page;
 }
+
+const ready = (page) => page.waitForFunction(() => document.body.dataset.state === 'ready', { timeout: 30000 });
 
 const textOf = (page, id) => page.$eval(`#${id}`, (element) => element.textContent);
 const said = (page) => page.$eval('#ansage', (element) => element.textContent.trim());
@@ -330,11 +343,15 @@ async function offline(page) {
     await page.setOfflineMode(true);
     page.problems.length = 0;
     await page.reload();
-    await page.waitForFunction(() => document.body.dataset.state === 'ready', { timeout: 30000 });
+    await ready(page);
     await workThroughExample(page);
     page.problems = page.problems.filter((problem) => !problem.includes('ERR_INTERNET_DISCONNECTED'));
-    equal(await page.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ''], 'stored');
+    equal(await stored(page), [0, '', [], ['kurswaage']], 'stored');
 }
+
+// What outlives the tab: nothing but the tab's own copy.
+const stored = (page) => page.evaluate(async () => [localStorage.length, document.cookie,
+    (await indexedDB.databases()).map((database) => database.name), Object.keys(sessionStorage)]);
 
 for (const screen of session.screens) {
     const page = await open(screen);
@@ -351,17 +368,115 @@ for (const screen of session.screens) {
         await check(`${screen.what}: calculator and help`, () => useDialogs(page));
         await check(`${screen.what}: Was brauche ich noch?`, () => planner(page));
         await check(`${screen.what}: offline`, () => offline(page));
-        // "Beenden" leaves a page that says the program has ended.
+        // "Beenden" leaves a page that says the program has ended, and the
+        // tab forgets it: a reload starts afresh.
         await check(`${screen.what}: Beenden`, async () => {
             await press(page, 'pushButton_3');
             await page.waitForFunction(() => document.getElementById('Kurswaage').hidden
                 && !document.getElementById('beendet').hidden, { timeout: 5000 });
+            equal((await stored(page))[3], [], 'kept after Beenden');
+            await page.reload();
+            await ready(page);
+            equal([await textOf(page, 'label_34'), await page.$eval('#spinBox_48', (field) => field.value)], ['', '0'],
+                  'after Beenden and a reload');
         });
     }
     await check(`${screen.what}: no error, no other server`, () => equal(page.problems, [], 'problems'));
     await page.browserContext().close();
 }
 
+// ---- Nothing typed is lost -------------------------------------------
+// Everything the page shows of itself, one line per element with an id in
+// `where`: what a reload must keep.
+const snapshot = (page, where = 'main [id], dialog, dialog [id]') => page.$$eval(where, (elements) => elements
+    .filter((element) => !['meldung', 'link', 'link-hinweis'].includes(element.id))
+    .map((e) => [e.id, e.value, e.checked, e.disabled, e.open, e.className, e.getAttribute('aria-label'),
+                 e.children.length ? '' : e.textContent].join(' ')));
+const ENTRIES = 'main input:not(#link), main select:not(#wunschnote)';
+function same(actual, expected, what) {
+    const at = Math.max(0, actual.findIndex((line, i) => line !== expected[i]));
+    equal([actual.length, actual[at]], [expected.length, expected[at]], what);
+}
+
+// Each step kept before the next: a tap's click comes a moment later.
+async function act(page, steps) {
+    const copy = () => page.evaluate(() => sessionStorage.getItem('kurswaage'));
+    for (const [how, id, text] of steps) {
+        const before = await copy();
+        if (how === 'type')
+            await enter(page, id, text, 'insert');
+        else if (how === 'choose')
+            await page.select(`#${id}`, text);
+        else
+            await press(page, id);
+        await page.waitForFunction((before) => sessionStorage.getItem('kurswaage') !== before, { timeout: 5000 }, before);
+    }
+}
+
+// A session with every kind of entry and press, a reload in its middle:
+// the calculator open, row 11 on, points typed after the checks.
+const BEFORE_RELOAD = [['press', 'pushButton_11'], ['press', 'pushButton_9'], ['press', 'pushButton_7'],
+    ['press', 'pushButton_6'], ['press', 'pushButton_8'], ['type', 'spinBox_33', '3'], ['press', 'pushButton_4'],
+    ['type', 'spinBox_46', '0'], ['choose', 'comboBox_9', 'Mathe'], ['press', 'radioButton'],
+    ['choose', 'wunschnote', '1,5'], ['press', 'pushButton_16'], ['type', 'muendlicheNachpruefung-spinBox', '7'],
+    ['press', 'muendlicheNachpruefung-pushButton_4']];
+const AFTER_RELOAD = [['press', 'muendlicheNachpruefung-pushButton_3'], ['press', 'pushButton'],
+    ['press', 'pushButton_5'], ['press', 'pushButton_10'], ['press', 'pushButton'], ['press', 'pushButton_9'],
+    ['press', 'pushButton_7']];
+const PHONE = session.screens.find((screen) => screen.width === 390);
+
+// A link's last four digits check the rest (FNV-1a, folded to 16 bits):
+// a tampered link passes the check here, to try what the page reads after it.
+function withCheck(text) {
+    let hash = 2166136261;
+    for (const byte of Buffer.from(text))
+        hash = Math.imul(hash ^ byte, 16777619) >>> 0;
+    return text + ((hash >>> 16) ^ (hash & 0xffff)).toString(16).padStart(4, '0');
+}
+// Made by the first page that made links (row 11 on, the example's points,
+// "Mathe" in "Prüfungsfach 1", "ja"): every later page reads it so.
+const FIRST_LINK = '';
+const LINK_REFUSED = 'Dieser Link ist unvollständig oder gehört nicht zu Kurswaage. Es wurde nichts übernommen.';
+
+async function opensLink(page, link, message) {
+    await page.$eval('#meldung', (element) => { element.textContent = ''; });
+    await page.evaluate((link) => { location.hash = link; }, link);
+    await page.waitForFunction(() => document.getElementById('meldung').textContent, { timeout: 5000 });
+    equal((await textOf(page, 'meldung')).startsWith(message), true, `${link.slice(0, 40)}: ${await textOf(page, 'meldung')}`);
+}
+
+const kept = await open(PHONE), unbroken = await open(PHONE);
+const fresh = await snapshot(kept);
+let link;
+await check('keeping: a reload keeps everything, and the session goes on as if there had been none', async () => {
+    await act(kept, BEFORE_RELOAD);
+    const before = await snapshot(kept);
+    await kept.reload();
+    await ready(kept);
+    same(await snapshot(kept), before, 'after the reload');
+    await act(kept, AFTER_RELOAD);
+    await act(unbroken, [...BEFORE_RELOAD, ...AFTER_RELOAD]);
+    same(await snapshot(kept), await snapshot(unbroken), 'the session went on');
+});
+await check('keeping: the printout', async () => {
+    const file = join(shots, 'page-print.pdf');
+    await kept.pdf({ path: file, format: 'A4' });
+    const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' });
+    const results = await kept.$$eval('main output, #wunschnote-antwort', (all) => all.map((element) => element.textContent));
+    const missing = results.filter((shown) => !text.replace(/\s+/g, ' ').includes(shown.replace(/\s+/g, ' ')));
+    equal([text.split('\f').length - 1 <= 2, missing], [true, []], 'pages, and results missing');
+});
+await check('keeping: a link carries the entries to a fresh browser', async () => {
+    await press(kept, 'link-merken');
+    await kept.waitForFunction(() => document.getElementById('link').value, { timeout: 5000 });
+    link = await kept.$eval('#link', (field) => field.value);
+    const elsewhere = await open(PHONE);
+    await elsewhere.goto(link);
+    await ready(elsewhere);
+    same(await snapshot(elsewhere, ENTRIES), await snapshot(kept, ENTRIES), 'entries');
+    equal(await elsewhere.evaluate(() => location.hash), '', 'the link read once');
+    await elsewhere.browserContext().close();
+});
 const dark = await open(session.screens.find((screen) => !screen.touch), { dark: true });
 await check('dark: the example', () => workThroughExample(dark));
 await check('dark: axe-core, colours included', () => accessible(dark));
