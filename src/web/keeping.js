@@ -11,6 +11,7 @@ const SAID = {
     linkRefused: 'Dieser Link ist unvollständig oder gehört nicht zu Kurswaage. Es wurde nichts übernommen.',
     copyRefused: 'Die Eingaben dieses Tabs ließen sich nicht wiederherstellen. Kurswaage beginnt neu.',
     replace: 'Der Link ersetzt die Eingaben in diesem Tab. Übernehmen?',
+    linkDeclined: 'Deine Eingaben bleiben; aus dem Link wurde nichts übernommen.',
     copied: 'Der Link ist kopiert. Er trägt deine Eingaben; wer ihn öffnet, sieht sie.',
     notCopied: 'Kopiere den Link aus dem Feld. Er trägt deine Eingaben; wer ihn öffnet, sieht sie.',
 };
@@ -121,7 +122,7 @@ function openLink() {
         return tell(SAID.linkRefused, true);
     if (entriesNow !== link) {
         if (entriesNow !== startLink && !confirm(SAID.replace))
-            return;
+            return tell(SAID.linkDeclined);
         showRestored(JSON.parse(ask('kw_open_link', link, 1)));
         keep();
     }

@@ -435,7 +435,7 @@ function withCheck(text) {
 }
 // Made by the first page that made links (row 11 on, the example's points,
 // "Mathe" in "Prüfungsfach 1", "ja"): every later page reads it so.
-const FIRST_LINK = '';
+const FIRST_LINK = '1.a8c9dabe6da0b7abe9cf5c90b8bcd7cf4db0c8abd9ae6dc0cd8ba0000000007000000001bc8e';
 const LINK_REFUSED = 'Dieser Link ist unvollständig oder gehört nicht zu Kurswaage. Es wurde nichts übernommen.';
 
 async function opensLink(page, link, message) {
@@ -477,6 +477,46 @@ await check('keeping: a link carries the entries to a fresh browser', async () =
     equal(await elsewhere.evaluate(() => location.hash), '', 'the link read once');
     await elsewhere.browserContext().close();
 });
+const BODY = FIRST_LINK.slice(0, -4), at = (i, digit) => withCheck(BODY.slice(0, i) + digit + BODY.slice(i + 1));
+const BAD_LINKS = [
+    ['cut short', FIRST_LINK.slice(0, -1)], ['a digit mistyped', FIRST_LINK.replace('a8', '98')],
+    ['random bytes', '%E2%82%AC%00%FF\u00e9'], ['markup', '<img src=x onerror=alert(1)>'],
+    ['100 kB long', '1.' + 'a'.repeat(100000)], ['an unknown version', withCheck('2' + BODY.slice(1))],
+    ['points out of range', at(2, 'g')], ['a subject that does not exist', at(64, 'b')],
+    ['a third choice of two', at(72, '2')], ['a thirteenth row', at(73, '3')],
+];
+await check('keeping: a bad link changes nothing, a good one asks first', async () => {
+    const entries = await snapshot(kept, ENTRIES);
+    for (const [what, bad] of BAD_LINKS) {
+        await opensLink(kept, bad, LINK_REFUSED);
+        same(await snapshot(kept, ENTRIES), entries, what);
+    }
+    kept.answer = false;
+    await opensLink(kept, FIRST_LINK, 'Deine Eingaben bleiben');
+    same(await snapshot(kept, ENTRIES), entries, 'the link declined');
+    kept.answer = true;
+    await opensLink(kept, FIRST_LINK, 'Die Eingaben aus dem Link sind übernommen');
+    equal(await kept.$$eval('#spinBox_44, #spinBox_53, #comboBox_9, #radioButton', (all) => all.map((e) => [e.value, e.disabled, e.checked])),
+          [['10', false, false], ['0', true, false], ['Mathe', false, undefined], ['on', false, true]], 'the first link');
+    equal(kept.asked, 'Der Link ersetzt die Eingaben in diesem Tab. Übernehmen?', 'asked');
+    await act(kept, [['press', 'pushButton_7']]);
+});
+await check('keeping: a bad copy in the tab is not read', async () => {
+    const copy = await unbroken.evaluate(() => sessionStorage.getItem('kurswaage'));
+    for (const bad of ['0' + copy.slice(1), copy.slice(0, 40), copy + 'Z', copy.slice(0, 2) + 'g' + copy.slice(3),
+        `${copy}_${'g'.repeat(53)}A`]) {
+        await unbroken.evaluate((bad) => sessionStorage.setItem('kurswaage', bad), bad);
+        await unbroken.reload();
+        await ready(unbroken);
+        equal(await textOf(unbroken, 'meldung'), 'Die Eingaben dieses Tabs ließen sich nicht wiederherstellen. Kurswaage beginnt neu.', bad.slice(-60));
+        same(await snapshot(unbroken), fresh, 'after a bad copy');
+    }
+});
+for (const page of [kept, unbroken]) {
+    await check('keeping: no error, no other server', () => equal(page.problems, [], 'problems'));
+    await page.browserContext().close();
+}
+
 const dark = await open(session.screens.find((screen) => !screen.touch), { dark: true });
 await check('dark: the example', () => workThroughExample(dark));
 await check('dark: axe-core, colours included', () => accessible(dark));

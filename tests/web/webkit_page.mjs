@@ -97,7 +97,9 @@ const firstHalfYear = session.example.find((step) => step.press === 'pushButton_
 const checks = ({ width, height }) => [
     ['the engine loads', async () => {
         window.resize(width, height);
-        // A query of its own tells this load from the page of the size before.
+        // A query of its own tells this load from the page of the size
+        // before, whose session the tab would keep.
+        await js('(() => { try { sessionStorage.clear(); } catch { /* no page yet */ } })()');
         view.load_uri(`${origin}/?${width}x${height}`);
         await until(`[location.search, document.body?.dataset.state, globalThis.troubles, innerWidth, innerHeight]`,
                     ([search, state, troubles, ...size]) => search === `?${width}x${height}` && (state !== 'failed'
@@ -137,6 +139,13 @@ const checks = ({ width, height }) => [
                     (seen) => seen === 'Nur ganze Punkte von 0 bis 15', 'the message');
         await click('pushButton_7');
         await until(`byId('spinBox').value`, (seen) => seen === '1', 'points before: 1, now');
+    }],
+    // The tab keeps the form: a reload shows it as it was.
+    ['kept over a reload', async () => {
+        await js('globalThis.beforeReload = true');
+        view.reload();
+        await until(`[globalThis.beforeReload, document.body?.dataset.state, byId('spinBox')?.value,
+                      byId('label_34')?.textContent]`, (seen) => seen.join() === ',ready,1,2,1', 'after the reload');
     }],
     ['no script error nor refusal', () => until('troubles', (seen) => !seen.length, 'there were', 0)],
 ];
