@@ -74,15 +74,20 @@ async function until(expression, wanted, what, seconds = 5) {
 // release may go to the menu it opens.
 async function click(id, event = 'click') {
     const scroll = `byId('${id}').scrollIntoView({block: 'center'})`;
+    const centre = `(({x, y, width, height}, centre = [x + width / 2, y + height / 2]) => byId('${id}')
+        .contains(document.elementFromPoint(...centre)) && centre)(byId('${id}').getBoundingClientRect())`;
     await js(`byId('${id}').addEventListener('${event}', () => { globalThis.clicked = '${id}'; }, {once: true})`);
     await js(scroll);
-    for (let last = null, deadline = Date.now() + 3000; Date.now() < deadline; await sleep(100)) {
-        const at = await js(`(({x, y, width, height}, centre = [x + width / 2, y + height / 2]) => byId('${id}')
-            .contains(document.elementFromPoint(...centre)) && centre)(byId('${id}').getBoundingClientRect())`);
+    for (let last = null, deadline = Date.now() + 8000; Date.now() < deadline; await sleep(100)) {
+        const at = await js(centre);
         if (at && at.join() === last?.join()) {
             const [, left, top] = view.get_window().get_origin();
             await xdotool('mousemove', Math.round(left + at[0]), Math.round(top + at[1]), 'click', 1);
-            return until('globalThis.clicked', (seen) => seen === id, `${id} not clicked, the last click was`);
+            // Where the page scrolled under the pointer after all, the
+            // click went elsewhere: it is tried again where the element is now.
+            const clicked = await until('globalThis.clicked', (seen) => seen === id, 'not clicked', 2).catch(() => null);
+            if (clicked || (await js(centre))?.join() === at.join())
+                return until('globalThis.clicked', (seen) => seen === id, `${id} not clicked, the last click was`);
         }
         last = at || await js(scroll);
     }
