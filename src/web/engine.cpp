@@ -46,7 +46,7 @@ extern "C" {
 // The points of field `index` (web::pointsField) as the page holds them.
 EMSCRIPTEN_KEEPALIVE void kw_set_points(int index, int points)
 {
-    if (index >= 0 && index < web::kPointsFields && points >= 0 && points <= 15)
+    if (points >= 0 && points <= 15)
         web::pointsAt(state, index) = points;
 }
 

@@ -4,6 +4,7 @@
 #include "statejson.h"
 #include "subjectcatalogues.h"
 
+#include <charconv>
 #include <cstdint>
 
 // The tab's copy:   1~<one digit per kept field>~<presses>
@@ -111,24 +112,20 @@ const std::vector<KeptField> &keptFields()
 
 std::optional<std::vector<int>> readFields(std::string_view text)
 {
-    const std::vector<KeptField> &fields = keptFields();
     std::vector<int> values;
-    for (const KeptField &field : fields) {
-        size_t digitsRead = 0;
-        int value = 0;
-        for (; digitsRead < text.size() && digitsRead < 3 && text[digitsRead] >= '0' && text[digitsRead] <= '9';
-             ++digitsRead)
-            value = value * 10 + (text[digitsRead] - '0');
-        if (digitsRead == 0 || value > field.last)
-            return std::nullopt;
-        text.remove_prefix(digitsRead);
-        values.push_back(value);
+    for (const KeptField &field : keptFields()) {
         // A comma between the numbers, none after the last.
-        if (values.size() < fields.size()) {
+        if (!values.empty()) {
             if (text.empty() || text.front() != ',')
                 return std::nullopt;
             text.remove_prefix(1);
         }
+        int value = -1;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || value < 0 || value > field.last)
+            return std::nullopt;
+        text.remove_prefix(end - text.data());
+        values.push_back(value);
     }
     if (!text.empty())
         return std::nullopt;
@@ -159,9 +156,11 @@ std::string Session::link(std::string_view fields) const
     if (!values)
         return {};
     std::string out(kLinkVersion);
-    for (size_t i = 0; i < values->size(); ++i) {
-        if (keptFields()[i].inLink)
-            out += kDigits[(*values)[i]];
+    auto value = values->begin();
+    for (const KeptField &field : keptFields()) {
+        if (field.inLink)
+            out += kDigits[*value];
+        ++value;
     }
     out += kDigits[rowsSwitchedOn(state)];
     return out + check(out);

@@ -4,6 +4,7 @@
 #include "planner.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace web {
 
@@ -71,18 +72,49 @@ std::string quotedList(const std::vector<std::string> &texts)
     return out + ']';
 }
 
+namespace {
+
+// Where points field `index` is: a half-year's row, or an examination. An
+// index out of range stops the engine, rather than reaching into the array
+// next to the one meant (the examinations lie right after the courses).
+struct FieldPlace {
+    int halfYear, row;  // of a course
+    int exam;           // or of an examination; -1 for a course
+};
+
+FieldPlace place(int index)
+{
+    if (index < 0 || index >= kPointsFields)
+        std::abort();
+    if (index < kHalfYears * kSubjectRows)
+        return {index / kSubjectRows, index % kSubjectRows, -1};
+    return {-1, -1, index - kHalfYears * kSubjectRows};
+}
+
+template<typename T, size_t N>
+const T &checkedAt(const T (&items)[N], int index)
+{
+    if (index < 0 || size_t(index) >= N)
+        std::abort();
+    return items[index];
+}
+
+}  // namespace
+
 const char *pointsField(int index)
 {
-    if (index < kHalfYears * kSubjectRows)
-        return mainform::kColumns[index / kSubjectRows].rows[index % kSubjectRows];
-    return mainform::kExamRows[index - kHalfYears * kSubjectRows].points;
+    const FieldPlace at = place(index);
+    if (at.exam < 0)
+        return checkedAt(checkedAt(mainform::kColumns, at.halfYear).rows, at.row);
+    return checkedAt(mainform::kExamRows, at.exam).points;
 }
 
 int &pointsAt(form::FormState &state, int index)
 {
-    if (index < kHalfYears * kSubjectRows)
-        return state.coursePoints[index / kSubjectRows][index % kSubjectRows];
-    return state.examPoints[index - kHalfYears * kSubjectRows];
+    const FieldPlace at = place(index);
+    if (at.exam < 0)
+        return state.coursePoints.at(at.halfYear).at(at.row);
+    return state.examPoints.at(at.exam);
 }
 
 int pointsAt(const form::FormState &state, int index)

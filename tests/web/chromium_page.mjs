@@ -414,8 +414,8 @@ async function act(page, steps) {
 }
 
 // A session with every kind of entry and press, a reload in its middle:
-// the calculator open, row 11 on, points typed after the checks.
-const BEFORE_RELOAD = [['press', 'pushButton_11'], ['press', 'pushButton_9'], ['press', 'pushButton_7'],
+// the calculator open, rows 11 and 12 on, points typed after the checks.
+const BEFORE_RELOAD = [['press', 'pushButton_11'], ['press', 'pushButton_12'], ['press', 'pushButton_9'], ['press', 'pushButton_7'],
     ['press', 'pushButton_6'], ['press', 'pushButton_8'], ['type', 'spinBox_33', '3'], ['press', 'pushButton_4'],
     ['type', 'spinBox_46', '0'], ['choose', 'comboBox_9', 'Mathe'], ['press', 'radioButton'],
     ['choose', 'wunschnote', '1,5'], ['press', 'pushButton_16'], ['type', 'muendlicheNachpruefung-spinBox', '7'],
@@ -454,6 +454,7 @@ await check('keeping: a reload keeps everything, and the session goes on as if t
     await kept.reload();
     await ready(kept);
     same(await snapshot(kept), before, 'after the reload');
+    equal(await said(kept), '', 'said after the reload');
     await act(kept, AFTER_RELOAD);
     await act(unbroken, [...BEFORE_RELOAD, ...AFTER_RELOAD]);
     same(await snapshot(kept), await snapshot(unbroken), 'the session went on');
