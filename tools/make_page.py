@@ -29,7 +29,9 @@ from pathlib import Path
 # What servers may send compressed: everything but the pictures, which are.
 COMPRESSED = {".html", ".js", ".wasm", ".css", ".webmanifest", ".txt"}
 
-NOT_CACHED = {"kurswaage-192.png", "kurswaage-512.png", "LICENSE.txt"}
+# The licence is read online; everything else, the icons the manifest and
+# the page name included, is in the offline copy.
+NOT_CACHED = {"LICENSE.txt"}
 
 # The captions above the course grid's columns: "Fach", "1. KHJ" .. "4. KHJ".
 COLUMN_HEADERS = ("label_12", "label_13", "label_14", "label_15", "label_16")
@@ -346,8 +348,6 @@ def main():
 
     # The worker caches what the page needs to work offline, the page also
     # under "./", and changes its cache's name whenever any file changes.
-    # The icons a browser installs the page with, and the licence, stay out
-    # of a first visit.
     files = sorted(p.name for p in args.out.iterdir() if p.name not in NOT_CACHED)
     digest = hashlib.sha256()
     for name in files:

@@ -47,13 +47,13 @@ function openHelp() {
 }
 
 function setUpDialogs() {
-    byId(CALCULATOR + 'pushButton_4').addEventListener('click', () => computeOralReexamination());
+    byId(CALCULATOR + 'pushButton_4').addEventListener('click', () => whenReady(computeOralReexamination));
     byId(CALCULATOR + 'pushButton_2').addEventListener('click', discardCalculation);
     byId(CALCULATOR + 'pushButton_3').addEventListener('click', () => calculator.close());
     // Return in a points field computes, as the desktop's default button does.
     calculator.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && event.target.matches('input'))
-            computeOralReexamination();
+            whenReady(computeOralReexamination);
     });
     byId('Hilfe-pushButton').addEventListener('click', () => help.close());
     // The help's link leads to the page below it.

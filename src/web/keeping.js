@@ -17,6 +17,7 @@ const SAID = {
 };
 let keptIds = [];       // the fields the engine keeps, in its order
 let keeping = false;    // from when the tab's copy is read until "Beenden"
+let ended = false;      // "Beenden" pressed, perhaps before the copy was read
 let startLink = '';     // the link of a form without entries
 
 // A field as the engine keeps it: a small whole number.
@@ -50,6 +51,7 @@ function keep() {
 
 function forget() {
     keeping = false;
+    ended = true;
     try {
         sessionStorage.removeItem(COPY);
     } catch {
@@ -57,29 +59,39 @@ function forget() {
     }
 }
 
+function setField(element, value) {
+    if (element.tagName === 'INPUT')
+        setPoints(element, value);
+    else if (element.tagName === 'SELECT')
+        element.selectedIndex = value;
+    else if (element.tagName === 'FIELDSET')
+        element.querySelectorAll('input')[value].checked = true;
+    else if (value && element === calculatorResult)
+        computeOralReexamination(false);
+    else if (value && element === calculator)
+        calculator.showModal();
+    else if (value && element === help)
+        openHelp();
+}
+
 // A copy or a link read back: the state, shown without a word, then the
 // fields in the engine's order, so that the calculator's fields come
-// before its result and the windows last.
+// before its result and the windows last. -1 is a field that a link
+// leaves as it is.
 function showRestored(restored) {
     show(restored.state);
-    restored.fields.forEach((value, i) => {
-        const element = byId(keptIds[i]);
-        if (value < 0)  // a field the link leaves as it is
-            return;
-        if (element.tagName === 'INPUT')
-            setPoints(element, value);
-        else if (element.tagName === 'SELECT')
-            element.selectedIndex = value;
-        else if (element.tagName === 'FIELDSET')
-            element.querySelectorAll('input')[value].checked = true;
-        else if (value && element === calculatorResult)
-            computeOralReexamination(false);
-        else if (value && element === calculator)
-            calculator.showModal();
-        else if (value && element === help)
-            openHelp();
-    });
+    restored.fields.forEach((value, i) => value < 0 || setField(byId(keptIds[i]), value));
     showPlan(false);
+}
+
+// Fields changed before the engine was there: a copy read back must not
+// undo them.
+const changedEarly = new Set();
+for (const type of ['input', 'change']) {
+    document.addEventListener(type, (event) => {
+        if (!keeping)
+            changedEarly.add(event.target.closest('fieldset') || event.target);
+    });
 }
 
 // A message at the top of the page, and said.
@@ -92,6 +104,8 @@ function tell(text, refused = false) {
 }
 
 function restoreTab() {
+    if (ended)
+        return;
     let copy = null;
     try {
         copy = sessionStorage.getItem(COPY);
@@ -99,11 +113,14 @@ function restoreTab() {
         // storage switched off: nothing to read
     }
     if (copy !== null) {
+        const early = [...changedEarly].filter((element) => keptIds.includes(element.id))
+            .map((element) => [element, fieldValue(element)]);
         const restored = JSON.parse(ask('kw_restore', copy));
         if (restored)
             showRestored(restored);
         else
             tell(SAID.copyRefused, true);
+        early.forEach(([element, value]) => setField(element, value));
     }
     keeping = true;
     keep();
@@ -154,17 +171,21 @@ async function makeLink() {
     announce(said);
 }
 
+// Every change is kept: typed, chosen, pressed, or a window closed.
 function setUpKeeping() {
+    for (const type of ['input', 'change', 'click'])
+        document.addEventListener(type, keep);
+    for (const dialog of document.querySelectorAll('dialog'))
+        dialog.addEventListener('close', keep);
+    byId('link-merken').addEventListener('click', () => whenReady(makeLink));
+    byId('drucken').addEventListener('click', () => print());
+}
+
+// Once the engine is there: the tab's copy read back, then a link opened.
+function startKeeping() {
     keptIds = JSON.parse(engine.UTF8ToString(engine._kw_kept_fields()));
     startLink = ask('kw_link', fieldValues());
     restoreTab();
     openLink();
     addEventListener('hashchange', openLink);
-    // Every change is kept: typed, chosen, pressed, or a window closed.
-    for (const type of ['input', 'change', 'click'])
-        document.addEventListener(type, keep);
-    for (const dialog of document.querySelectorAll('dialog'))
-        dialog.addEventListener('close', keep);
-    byId('link-merken').addEventListener('click', makeLink);
-    byId('drucken').addEventListener('click', () => print());
 }

@@ -24,3 +24,13 @@ function ask(call, text, ...numbers) {
     engine.stringToUTF8(text, engine._kw_input(bytes), bytes + 1);
     return engine.UTF8ToString(engine['_' + call](...numbers));
 }
+
+// What is pressed before the engine is there (it loads after the page
+// appears) waits for it, in order, rather than being lost.
+const waiting = [];
+function whenReady(action) {
+    if (engine)
+        action();
+    else
+        waiting.push(action);
+}

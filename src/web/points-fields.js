@@ -78,7 +78,7 @@ function setUpPointsField(field) {
             return;
         event.preventDefault();
         setPoints(field, Math.min(15, Math.max(0, pointsOf(field) + step)));
-        showPlan(false);
-        keep();
+        // A step is an entry like any typed.
+        field.dispatchEvent(new Event('input', { bubbles: true }));
     });
 }

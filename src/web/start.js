@@ -6,6 +6,16 @@ function failed() {
     document.body.dataset.state = 'failed';
     byId('nicht-geladen').hidden = false;
 }
+for (const button of document.querySelectorAll('button[data-step]'))
+    button.addEventListener('click', () => whenReady(() => press(Number(button.dataset.step))));
+byId('pushButton_3').addEventListener('click', end);
+setUpDialogs();
+// A wish chosen in the list changes it at once (input) and is said
+// once it is taken (change).
+wish.addEventListener('input', () => showPlan(false));
+wish.addEventListener('change', () => showPlan(true));
+setUpKeeping();
+
 if (typeof WebAssembly !== 'object' || typeof createKurswaageEngine !== 'function') {
     failed();
     return;
@@ -13,17 +23,12 @@ if (typeof WebAssembly !== 'object' || typeof createKurswaageEngine !== 'functio
 createKurswaageEngine().then((module) => {
     engine = module;
     pointsFields = JSON.parse(engine.UTF8ToString(engine._kw_points_fields()));
-    for (const button of document.querySelectorAll('button[data-step]'))
-        button.addEventListener('click', () => press(Number(button.dataset.step)));
-    byId('pushButton_3').addEventListener('click', end);
-    setUpDialogs();
-    // A wish chosen in the list changes it at once (input) and is said
-    // once it is taken (change).
-    wish.addEventListener('input', () => showPlan(false));
-    wish.addEventListener('change', () => showPlan(true));
-    // A wish chosen before the engine was there.
+    startKeeping();
+    // A wish chosen before the engine was there, and presses made.
     showPlan(false);
-    setUpKeeping();
+    for (const action of waiting.splice(0))
+        action();
+    keep();
     document.body.dataset.state = 'ready';
 }, failed);
 

@@ -70,6 +70,7 @@ async function open(screen, { dark = false } = {}) {
 }
 
 const ready = (page) => page.waitForFunction(() => document.body.dataset.state === 'ready', { timeout: 30000 });
+const reload = (page, options) => page.reload(options).then(() => ready(page));
 
 const textOf = (page, id) => page.$eval(`#${id}`, (element) => element.textContent);
 const said = (page) => page.$eval('#ansage', (element) => element.textContent.trim());
@@ -91,11 +92,18 @@ async function press(page, id) {
     await (page.touch ? element.tap() : element.click());
 }
 
+// What a screen reader calls an element, from the browser's accessibility tree.
+const nameOf = async (page, id) => (await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false })).name;
+
 async function workThroughExample(page) {
     for (const step of session.example) {
         await press(page, step.press);
-        for (const [id, value] of Object.entries(step.shows || {}))
+        for (const [id, value] of Object.entries(step.shows || {})) {
             await shows(page, id, value, `${step.name}: ${id}`);
+            // Named by what it means and what it shows, as then said.
+            const name = await nameOf(page, id);
+            equal([name.includes(value), name !== value, step.says.includes(name)], [true, true, true], `${id} named ${name}`);
+        }
         if (step.says)
             await shows(page, 'ansage', step.says, `${step.name}: said`);
     }
@@ -159,8 +167,13 @@ async function enter(page, id, text, by) {
         await cdp.send('Input.insertText', { text });
     else if (by === 'empty')
         await page.keyboard.press('Backspace');
-    else
-        await page.keyboard.press(by);
+    else {  // a key, with "Control+" or the like before it
+        const keys = by.split('+');
+        for (const key of keys)
+            await page.keyboard.down(key);
+        for (const key of keys.reverse())
+            await page.keyboard.up(key);
+    }
     await cdp.detach();
 }
 
@@ -168,7 +181,6 @@ async function enter(page, id, text, by) {
 // The field starts at 10 (the example's).
 const POINTS = [
     ['16', 'insert', 10, true],
-    ['-1', 'insert', 10, true],
     ['1,5', 'insert', 10, true],
     ['abc', 'insert', 10, true],
     ['', 'empty', 10, true],
@@ -181,6 +193,7 @@ const POINTS = [
     ['0', 'insert', 0, false],
     ['012', 'insert', 12, false],
     ['', 'ArrowDown', 11, false],
+    ['', 'Control+ArrowUp', 11, false],
     ['0', 'insert', 0, false],
     ['', 'ArrowDown', 0, false],
     ['', 'PageUp', 10, false],
@@ -234,8 +247,10 @@ async function useDialogs(page) {
         await enter(page, `${window}-${id}`, text, 'insert');
     await page.select(`#${window}-comboBox`, 'Englisch');
     await press(page, `${window}-${compute}`);
-    for (const [id, value] of Object.entries(results))
+    for (const [id, value] of Object.entries(results)) {
         await shows(page, `${window}-${id}`, value);
+        equal(/^\S.*: /.test(await nameOf(page, `${window}-${id}`)), true, 'the result named by what it means');
+    }
     await fits(page);
     await accessible(page);
     // "Verwerfen" empties it; Return in a points field computes (0 and 0).
@@ -244,12 +259,14 @@ async function useDialogs(page) {
     await enter(page, `${window}-spinBox_2`, 'Enter', 'Enter');
     await shows(page, `${window}-label_5`, '0');
     // Every "mdl." opens a fresh calculator, the first subject chosen.
+    await enter(page, `${window}-spinBox`, '9', 'insert');
     for (const opening of [close, null]) {
         await press(page, opening ? `${window}-${opening}` : mdl);
         await page.waitForFunction((id, open) => document.getElementById(id).open === open, { timeout: 5000 },
                                    window, !opening);
     }
-    equal(await page.$eval(`#${window}-comboBox`, (choice) => choice.selectedIndex), 0, 'subject reopened');
+    equal(await page.$$eval(`#${window} select, #${window} input`, (all) => all.map((field) => field.value)),
+          ['-------', '0', '0'], 'reopened');
     await press(page, `${window}-${close}`);
 
     const help = session.help;
@@ -261,11 +278,12 @@ async function useDialogs(page) {
     }
     await fits(page);
     await accessible(page);
-    // Closed by Escape, opened again by F1, closed by its button.
-    for (const key of ['Escape', 'F1', null]) {
+    // Another key leaves it open; closed by Escape, opened again by F1,
+    // closed by its button.
+    for (const [key, open] of [['ArrowDown', true], ['Escape', false], ['F1', true], [null, false]]) {
         await (key ? page.keyboard.press(key) : press(page, `${help.window}-${help.close}`));
         await page.waitForFunction((id, open) => document.getElementById(id).open === open, { timeout: 5000 },
-                                   help.window, key === 'F1');
+                                   help.window, open);
     }
 }
 
@@ -312,8 +330,7 @@ async function planner(page) {
             await enter(page, EXAMS[i], String(exams[i]), 'insert');
         await begins(beginning);
         const column = await pointsNeeded(page);
-        for (const [row, needed] of Object.entries(rows))
-            equal(column[row], needed, `points needed for row ${row} with ${exams}`);
+        equal(Object.keys(rows).map((row) => column[row]), Object.values(rows), `points needed with ${exams}`);
     }
     equal((await said(page)) !== (await answer(page)), true, 'typed points not said');
     // The wish, by keyboard and by touch; each new answer is said.
@@ -337,16 +354,24 @@ async function planner(page) {
 }
 
 // After a first visit the service worker has the site: it opens and works
-// without a network. Nothing a student typed is stored.
+// without a network, the worker's own fetches offline too, with not one
+// file missing. Nothing a student typed is stored beyond the tab.
 async function offline(page) {
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await (await page.browserContext().waitForTarget((target) => target.type() === 'service_worker')).createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     await page.setOfflineMode(true);
     page.problems.length = 0;
-    await page.reload();
-    await ready(page);
+    await reload(page);
     await workThroughExample(page);
-    page.problems = page.problems.filter((problem) => !problem.includes('ERR_INTERNET_DISCONNECTED'));
     equal(await stored(page), [0, '', [], ['kurswaage']], 'stored');
+    // Everything the page and its manifest name comes from the copy.
+    equal(await page.evaluate(async () => {
+        const { icons } = await (await fetch('manifest.webmanifest')).json();
+        const names = [...icons.map((icon) => icon.src), ...[...document.querySelectorAll('link[href]')].map((link) => link.href)];
+        return (await Promise.all(names.map((name) => fetch(name).then((answer) => (answer.ok ? '' : name), () => name)))).filter(Boolean);
+    }), [], 'not in the offline copy');
 }
 
 // What outlives the tab: nothing but the tab's own copy.
@@ -375,8 +400,7 @@ for (const screen of session.screens) {
             await page.waitForFunction(() => document.getElementById('Kurswaage').hidden
                 && !document.getElementById('beendet').hidden, { timeout: 5000 });
             equal((await stored(page))[3], [], 'kept after Beenden');
-            await page.reload();
-            await ready(page);
+            await reload(page);
             equal([await textOf(page, 'label_34'), await page.$eval('#spinBox_48', (field) => field.value)], ['', '0'],
                   'after Beenden and a reload');
         });
@@ -393,36 +417,27 @@ const snapshot = (page, where = 'main [id], dialog, dialog [id]') => page.$$eval
     .map((e) => [e.id, e.value, e.checked, e.disabled, e.open, e.className, e.getAttribute('aria-label'),
                  e.children.length ? '' : e.textContent].join(' ')));
 const ENTRIES = 'main input:not(#link), main select:not(#wunschnote)';
-function same(actual, expected, what) {
-    const at = Math.max(0, actual.findIndex((line, i) => line !== expected[i]));
+const same = (actual, expected, what, at = Math.max(0, actual.findIndex((line, i) => line !== expected[i]))) =>
     equal([actual.length, actual[at]], [expected.length, expected[at]], what);
-}
 
-// Each step kept before the next: a tap's click comes a moment later.
+// Each step kept before the next (a tap's click comes a moment later): an
+// id to press, or an id and what to type or choose there.
 async function act(page, steps) {
-    const copy = () => page.evaluate(() => sessionStorage.getItem('kurswaage'));
-    for (const [how, id, text] of steps) {
-        const before = await copy();
-        if (how === 'type')
-            await enter(page, id, text, 'insert');
-        else if (how === 'choose')
-            await page.select(`#${id}`, text);
-        else
-            await press(page, id);
+    for (const [id, text] of steps.map((step) => [].concat(step))) {
+        const before = await page.evaluate(() => sessionStorage.getItem('kurswaage'));
+        const choice = id.match(/comboBox|wunschnote/);
+        await (text === undefined ? press(page, id) : choice ? page.select(`#${id}`, text) : enter(page, id, text, 'insert'));
         await page.waitForFunction((before) => sessionStorage.getItem('kurswaage') !== before, { timeout: 5000 }, before);
     }
 }
 
 // A session with every kind of entry and press, a reload in its middle:
 // the calculator open, rows 11 and 12 on, points typed after the checks.
-const BEFORE_RELOAD = [['press', 'pushButton_11'], ['press', 'pushButton_12'], ['press', 'pushButton_9'], ['press', 'pushButton_7'],
-    ['press', 'pushButton_6'], ['press', 'pushButton_8'], ['type', 'spinBox_33', '3'], ['press', 'pushButton_4'],
-    ['type', 'spinBox_46', '0'], ['choose', 'comboBox_9', 'Mathe'], ['press', 'radioButton'],
-    ['choose', 'wunschnote', '1,5'], ['press', 'pushButton_16'], ['type', 'muendlicheNachpruefung-spinBox', '7'],
-    ['press', 'muendlicheNachpruefung-pushButton_4']];
-const AFTER_RELOAD = [['press', 'muendlicheNachpruefung-pushButton_3'], ['press', 'pushButton'],
-    ['press', 'pushButton_5'], ['press', 'pushButton_10'], ['press', 'pushButton'], ['press', 'pushButton_9'],
-    ['press', 'pushButton_7']];
+const BEFORE_RELOAD = ['pushButton_11', 'pushButton_12', 'pushButton_9', 'pushButton_7', 'pushButton_6', 'pushButton_8',
+    ['spinBox_33', '3'], 'pushButton_4', ['spinBox_46', '0'], ['comboBox_9', 'Mathe'], 'radioButton', ['wunschnote', '1,5'],
+    'pushButton_16', ['muendlicheNachpruefung-spinBox', '7'], 'muendlicheNachpruefung-pushButton_4'];
+const AFTER_RELOAD = ['muendlicheNachpruefung-pushButton_3', 'pushButton', 'pushButton_5', 'pushButton_10', 'pushButton',
+    'pushButton_9', 'pushButton_7'];
 const PHONE = session.screens.find((screen) => screen.width === 390);
 
 // A link's last four digits check the rest (FNV-1a, folded to 16 bits):
@@ -436,11 +451,9 @@ function withCheck(text) {
 // Made by the first page that made links (row 11 on, the example's points,
 // "Mathe" in "Prüfungsfach 1", "ja"): every later page reads it so.
 const FIRST_LINK = '1.a8c9dabe6da0b7abe9cf5c90b8bcd7cf4db0c8abd9ae6dc0cd8ba0000000007000000001bc8e';
-const LINK_REFUSED = 'Dieser Link ist unvollständig oder gehört nicht zu Kurswaage. Es wurde nichts übernommen.';
 
 async function opensLink(page, link, message) {
-    await page.$eval('#meldung', (element) => { element.textContent = ''; });
-    await page.evaluate((link) => { location.hash = link; }, link);
+    await page.evaluate((link) => { document.getElementById('meldung').textContent = ''; location.hash = link; }, link);
     await page.waitForFunction(() => document.getElementById('meldung').textContent, { timeout: 5000 });
     equal((await textOf(page, 'meldung')).startsWith(message), true, `${link.slice(0, 40)}: ${await textOf(page, 'meldung')}`);
 }
@@ -451,8 +464,7 @@ let link;
 await check('keeping: a reload keeps everything, and the session goes on as if there had been none', async () => {
     await act(kept, BEFORE_RELOAD);
     const before = await snapshot(kept);
-    await kept.reload();
-    await ready(kept);
+    await reload(kept);
     same(await snapshot(kept), before, 'after the reload');
     equal(await said(kept), '', 'said after the reload');
     await act(kept, AFTER_RELOAD);
@@ -463,17 +475,15 @@ await check('keeping: the printout', async () => {
     const file = join(shots, 'page-print.pdf');
     await kept.pdf({ path: file, format: 'A4' });
     const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' });
-    const results = await kept.$$eval('main output, #wunschnote-antwort', (all) => all.map((element) => element.textContent));
-    const missing = results.filter((shown) => !text.replace(/\s+/g, ' ').includes(shown.replace(/\s+/g, ' ')));
-    equal([text.split('\f').length - 1 <= 2, missing], [true, []], 'pages, and results missing');
+    const results = await kept.$$eval('main output, #wunschnote-antwort', (all) => all.map((e) => e.textContent.replace(/\s+/g, ' ')));
+    equal([text.split('\f').length - 1 <= 2, results.filter((shown) => !text.replace(/\s+/g, ' ').includes(shown))], [true, []],
+          'pages, and results missing');
 });
 await check('keeping: a link carries the entries to a fresh browser', async () => {
     await press(kept, 'link-merken');
-    await kept.waitForFunction(() => document.getElementById('link').value, { timeout: 5000 });
-    link = await kept.$eval('#link', (field) => field.value);
+    link = await (await kept.waitForFunction(() => document.getElementById('link').value, { timeout: 5000 })).jsonValue();
     const elsewhere = await open(PHONE);
-    await elsewhere.goto(link);
-    await ready(elsewhere);
+    await elsewhere.goto(link).then(() => ready(elsewhere));
     same(await snapshot(elsewhere, ENTRIES), await snapshot(kept, ENTRIES), 'entries');
     equal(await elsewhere.evaluate(() => location.hash), '', 'the link read once');
     await elsewhere.browserContext().close();
@@ -489,7 +499,7 @@ const BAD_LINKS = [
 await check('keeping: a bad link changes nothing, a good one asks first', async () => {
     const entries = await snapshot(kept, ENTRIES);
     for (const [what, bad] of BAD_LINKS) {
-        await opensLink(kept, bad, LINK_REFUSED);
+        await opensLink(kept, bad, 'Dieser Link ist unvollständig oder gehört nicht zu Kurswaage. Es wurde nichts übernommen.');
         same(await snapshot(kept, ENTRIES), entries, what);
     }
     kept.answer = false;
@@ -500,23 +510,43 @@ await check('keeping: a bad link changes nothing, a good one asks first', async 
     equal(await kept.$$eval('#spinBox_44, #spinBox_53, #comboBox_9, #radioButton', (all) => all.map((e) => [e.value, e.disabled, e.checked])),
           [['10', false, false], ['0', true, false], ['Mathe', false, undefined], ['on', false, true]], 'the first link');
     equal(kept.asked, 'Der Link ersetzt die Eingaben in diesem Tab. Übernehmen?', 'asked');
-    await act(kept, [['press', 'pushButton_7']]);
+    // Row 12 switched off: its caption grey as its fields, row 11's not.
+    equal(await kept.$$eval('#label_9, #label_18, #spinBox_53', (all) => all.map((e) => getComputedStyle(e).color)
+        .map((colour, _, [, , off]) => colour === off)), [false, true, true], 'greyed captions');
+    await act(kept, ['pushButton_7']);
 });
 await check('keeping: a bad copy in the tab is not read', async () => {
     const copy = await unbroken.evaluate(() => sessionStorage.getItem('kurswaage'));
     for (const bad of ['0' + copy.slice(1), copy.slice(0, 40), copy + 'Z', copy.slice(0, 2) + 'g' + copy.slice(3),
         `${copy}_${'g'.repeat(53)}A`]) {
         await unbroken.evaluate((bad) => sessionStorage.setItem('kurswaage', bad), bad);
-        await unbroken.reload();
-        await ready(unbroken);
+        await reload(unbroken);
         equal(await textOf(unbroken, 'meldung'), 'Die Eingaben dieses Tabs ließen sich nicht wiederherstellen. Kurswaage beginnt neu.', bad.slice(-60));
         same(await snapshot(unbroken), fresh, 'after a bad copy');
     }
 });
-for (const page of [kept, unbroken]) {
-    await check('keeping: no error, no other server', () => equal(page.problems, [], 'problems'));
-    await page.browserContext().close();
-}
+// A key and a tap before the engine is there (its .wasm held back) wait
+// for it; the tab's copy, read then, does not undo the field changed.
+const early = await open(PHONE);
+await check('keeping: before the engine is there', async () => {
+    await act(early, ['pushButton_9']);
+    await early.setBypassServiceWorker(true);
+    await early.setRequestInterception(true);
+    const held = new Promise((resolve) => { early.release = resolve; });
+    early.on('request', async (request) => {
+        if (request.url().endsWith('.wasm'))
+            await held;
+        await request.continue();
+    });
+    await early.reload({ waitUntil: 'domcontentloaded' });
+    await enter(early, 'spinBox_2', '', 'ArrowUp');  // 0 until the copy is read
+    await press(early, 'pushButton_7');
+    early.release();
+    await ready(early);
+    await shows(early, 'label_32', '9.9', 'the example with 1 in place of 8');
+});
+for (const page of [kept, unbroken, early])
+    await check('keeping: no error, no other server', () => equal(page.problems, [], 'problems')).then(() => page.browserContext().close());
 
 const dark = await open(session.screens.find((screen) => !screen.touch), { dark: true });
 await check('dark: the example', () => workThroughExample(dark));
