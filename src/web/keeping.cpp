@@ -72,7 +72,7 @@ std::string check(std::string_view text)
 
 int rowsSwitchedOn(const form::FormState &state)
 {
-    return state.optionalRowEnabled[1] ? 2 : state.optionalRowEnabled[0] ? 1 : 0;
+    return state.optionalRowEnabled.at(1) ? 2 : state.optionalRowEnabled.at(0) ? 1 : 0;
 }
 
 std::string digits(const std::vector<int> &values)

@@ -493,7 +493,7 @@ const BAD_LINKS = [
     ['cut short', FIRST_LINK.slice(0, -1)], ['a digit mistyped', FIRST_LINK.replace('a8', '98')],
     ['random bytes', '%E2%82%AC%00%FF\u00e9'], ['markup', '<img src=x onerror=alert(1)>'],
     ['100 kB long', '1.' + 'a'.repeat(100000)], ['an unknown version', withCheck('2' + BODY.slice(1))],
-    ['points out of range', at(2, 'g')], ['a subject that does not exist', at(64, 'b')],
+    ['points out of range', at(2, 'g')], ['a sign no link has', at(2, '!')], ['a subject that does not exist', at(64, 'b')],
     ['a third choice of two', at(72, '2')], ['a thirteenth row', at(73, '3')],
 ];
 await check('keeping: a bad link changes nothing, a good one asks first', async () => {
