@@ -1,9 +1,10 @@
-// The web page's start-up as Lighthouse scores it, against a plain form:
-// the same page and looks with no script, no WebAssembly and no service
-// worker, i.e. what the page would cost were it only HTML and CSS. Each
-// round runs Lighthouse on both sites in turn, each in a fresh Chromium, in
+// The web page's start-up as Lighthouse scores it, against a plain HTML
+// form of the main form's fields (plainForm below). Each round runs
+// Lighthouse on both sites in turn, each in a fresh Chromium, in
 // Lighthouse's default mobile profile (simulated slow 4G, 4x slower CPU).
-// Prints a Markdown table for the README; progress goes to stderr.
+// Prints a Markdown table for the README, with the median ratio of TTI and
+// of LCP page/plain over the rounds and their range; progress goes to
+// stderr.
 //   KURSWAAGE_BENCH_NODE_MODULES=.../node_modules node bench/web_lighthouse.mjs SITE_DIR [ROUNDS]
 import { createRequire } from 'node:module';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -40,30 +41,37 @@ function write(path, body) {
     }
 }
 
-// The plain form: index.html less its scripts, its manifest and any link
-// that would preload script or WebAssembly, and the stylesheets and icons
-// it links, and what those stylesheets pull in.
+// The anchor: the main form's fields as a plain HTML form, the floor no
+// page of these fields can go below. The page's title, the captions as
+// labels, the twelve subject rows (a choice and four points fields each),
+// the five examinations, the step buttons and the result outputs, in the
+// page's order, taken from its main part; a few lines of CSS in the page;
+// no help, no dialogs, no pictures and no script.
 function plainForm(from) {
     const to = mkdtempSync(join(tmpdir(), 'kurswaage-plain-'));
-    const html = readFileSync(join(from, 'index.html'), 'utf8')
-        .replace(/<script\b[^>]*>[\s\S]*?<\/script\s*>/gi, '')
-        .replace(/<link\b[^>]*>/gi, (link) => /\brel=["']?(manifest|modulepreload)\b/i.test(link)
-            || /\bhref=["']?[^"'\s>]+\.(m?js|wasm)\b/i.test(link) ? '' : link);
-    write(join(to, 'index.html'), html);
-    const local = (url) => !/^([a-z]+:|\/\/|#|data:)/i.test(url);
-    const copy = (path) => {
-        const body = readFileSync(join(from, path));
-        write(join(to, path), body);
-        if (extname(path) === '.css')  // fonts and images a stylesheet names
-            for (const [, , url] of body.toString().matchAll(/url\(\s*(["']?)([^"')]+)\1\s*\)/g))
-                if (local(url))
-                    copy(join(dirname(path), url.split(/[?#]/)[0]));
-    };
-    for (const [link] of html.matchAll(/<link\b[^>]*>/gi)) {
-        const href = /\bhref=["']?([^"'\s>]+)/i.exec(link)?.[1];
-        if (href && local(href))
-            copy(href.split(/[?#]/)[0].replace(/^\//, ''));
-    }
+    const page = readFileSync(join(from, 'index.html'), 'utf8');
+    const main = page.slice(page.indexOf('<main'), page.indexOf('</main>'))
+        .replace(/<section id="(planer|merken)"[\s\S]*?<\/section>/g, '');
+    const fields = main.match(/<h1>[\s\S]*?<\/h1>|<label\b[\s\S]*?<\/label>|<select\b[\s\S]*?<\/select>|<input\b[^>]*>|<button\b[\s\S]*?<\/button>|<output\b[\s\S]*?<\/output>/g);
+    write(join(to, 'index.html'), `<!DOCTYPE html>
+<html lang="de">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Kurswaage</title>
+<style>
+body { font: 1rem/1.4 system-ui, sans-serif; margin: 0.5rem; }
+form { display: grid; grid-template-columns: repeat(auto-fill, minmax(5rem, 1fr)); gap: 0.35rem; }
+input, select, button { font: inherit; min-height: 2.75rem; min-width: 0; }
+</style>
+</head>
+<body>
+<form>
+${fields.join('\n')}
+</form>
+</body>
+</html>
+`);
     return to;
 }
 
@@ -125,6 +133,10 @@ const row = (label, name) => `| ${label} | ${m(name, 'score').toFixed(0)} | ${se
     `${seconds(m(name, 'lcp'))} | ${seconds(m(name, 'tti'))} | ${m(name, 'tbt').toFixed(0)} ms | ` +
     `${kib(m(name, 'bytes'))} |`;
 const ratio = (key) => (m('page', key) / m('plain', key)).toFixed(2);
+// Round by round: the median of the ratios, and their least and greatest.
+const ratios = (key) => runs.page.map((run, i) => run[key] / runs.plain[i][key]);
+const spread = (key) => `${median(ratios(key)).toFixed(2)} (${Math.min(...ratios(key)).toFixed(2)}–` +
+    `${Math.max(...ratios(key)).toFixed(2)})`;
 const { lhr } = runs.page[0];
 // Everything the server sent during the page's first run: a service worker
 // fetching the files again costs the student too; Lighthouse's own second
@@ -138,8 +150,10 @@ console.log(`Lighthouse ${lhr.lighthouseVersion}, default mobile profile (simula
 | Site | Score | FCP | LCP | TTI | TBT | Transfer |
 |---|---:|---:|---:|---:|---:|---:|
 ${row('Kurswaage page', 'page')}
-${row('Plain form (no script)', 'plain')}
-| Ratio page/plain | | ${ratio('fcp')} | | ${ratio('tti')} | | |
+${row('Plain form of the same fields', 'plain')}
+| Ratio page/plain | | ${ratio('fcp')} | ${ratio('lcp')} | ${ratio('tti')} | | |
+
+Ratio page/plain, round by round: TTI ${spread('tti')}, LCP ${spread('lcp')}.
 
 First visit as the server counted it: ${kib(sum(firstVisit))} in ${firstVisit.length} responses ` +
     `(${distinct.length} distinct files, ${kib(sum(distinct))}).`);

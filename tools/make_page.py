@@ -16,6 +16,7 @@ of them all, and gzip and brotli copies for servers that send those.
   make_page.py --source DIR --node NODE --page-data JS --engine DIR --out DIR
 """
 import argparse
+import base64
 import gzip
 import hashlib
 import html
@@ -329,13 +330,20 @@ def main():
     body = "\n".join([main_form(main_ui, data, css, (web / "merken.html").read_text(encoding="utf-8")),
                       (web / "barrierefreiheit.html").read_text(encoding="utf-8"),
                       calculator(calculator_ui, data), help_window(help_ui, pictures)])
+    # The style sheet and the script go into the page, each allowed by its
+    # digest in the page's security policy.
+    style = "\n".join(css)
+    script = "".join((web / name).read_text(encoding="utf-8") for name in SCRIPT_PARTS)
+    script = f"\n'use strict';\n(function () {{\n{script}}})();\n"
+    for text in (style, script):
+        if "</" in text:
+            raise SystemExit("a closing tag in the style sheet or the script would end it early in the page")
+    digest = lambda text: "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
     page = (web / "index.html.in").read_text(encoding="utf-8")
     page = page.replace("@TITLE@", esc(main_ui.get(main_ui.top, "windowTitle"))).replace("@BODY@", body)
+    page = page.replace("@STYLE_HASH@", digest(style)).replace("@SCRIPT_HASH@", digest(script))
+    page = page.replace("@STYLE@", style).replace("@SCRIPT@", script)
     (args.out / "index.html").write_text(page, encoding="utf-8")
-    (args.out / "kurswaage.css").write_text("\n".join(css), encoding="utf-8")
-
-    script = "".join((web / name).read_text(encoding="utf-8") for name in SCRIPT_PARTS)
-    (args.out / "kurswaage.js").write_text(f"'use strict';\n(function () {{\n{script}}})();\n", encoding="utf-8")
     shutil.copy(web / "manifest.webmanifest", args.out)
     for name in ("kurswaage-engine.js", "kurswaage-engine.wasm"):
         shutil.copy(args.engine / name, args.out / name)

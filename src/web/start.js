@@ -16,11 +16,7 @@ wish.addEventListener('input', () => showPlan(false));
 wish.addEventListener('change', () => showPlan(true));
 setUpKeeping();
 
-if (typeof WebAssembly !== 'object' || typeof createKurswaageEngine !== 'function') {
-    failed();
-    return;
-}
-createKurswaageEngine().then((module) => {
+function engineReady(module) {
     engine = module;
     pointsFields = JSON.parse(engine.UTF8ToString(engine._kw_points_fields()));
     startKeeping();
@@ -30,9 +26,33 @@ createKurswaageEngine().then((module) => {
         action();
     keep();
     document.body.dataset.state = 'ready';
-}, failed);
+}
+
+// The engine (kurswaage-engine.js, which fetches its .wasm) and the
+// manifest come once the form is on screen, which needs neither:
+// the form appears, and takes points, as soon as a plain form would.
+function afterFirstPaint() {
+    if (typeof WebAssembly !== 'object')
+        return failed();
+    const glue = document.createElement('script');
+    glue.src = 'kurswaage-engine.js';
+    glue.onload = () => createKurswaageEngine().then(engineReady, failed);
+    glue.onerror = failed;
+    const manifest = Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.webmanifest' });
+    document.head.append(glue, manifest);
+}
+// On screen: the first contentful paint reported, or a second at the most
+// where a browser reports none.
+let painted = false;
+const onScreen = () => painted || (painted = true, setTimeout(afterFirstPaint));
+try {
+    new PerformanceObserver(onScreen).observe({ type: 'paint', buffered: true });
+} catch {
+    // no paint timing here
+}
+setTimeout(onScreen, 1000);
 
 // The second visit, and every visit without a network, comes from the
 // service worker's copy of the site.
 if ('serviceWorker' in navigator && window.isSecureContext)
-    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    addEventListener('load', () => navigator.serviceWorker.register('service-worker.js').catch(() => {}));
