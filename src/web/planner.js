@@ -9,14 +9,12 @@ function showPlan(speak) {
         return;
     handOverPoints();
     const plan = JSON.parse(engine.UTF8ToString(engine._kw_plan(wish.selectedIndex)));
-    byId('wunschnote-antwort').textContent = plan.sentence;
+    // Only what changed: a digit typed changes a few cells, a wish none,
+    // the engine's first answer nothing the page does not show already.
+    const change = (element, text) => element.textContent === text || (element.textContent = text);
+    change(byId('wunschnote-antwort'), plan.sentence);
     const rows = byId('wunschnote-tabelle').tBodies[0].rows;
-    // Only what changed: a digit typed changes a few cells, a wish none.
-    plan.rows.forEach((cells, r) => cells.forEach((text, c) => {
-        const cell = rows[r].cells[c];
-        if (cell.textContent !== text)
-            cell.textContent = text;
-    }));
+    plan.rows.forEach((cells, r) => cells.forEach((text, c) => change(rows[r].cells[c], text)));
     if (speak)
         announce(plan.sentence);
 }
