@@ -115,8 +115,14 @@ def tab_to(orca, name, backwards=False, limit=100):
         orca.settle(quiet=0.4)
         orca.heard = len(orca.lines)
         key("shift+Tab" if backwards else "Tab")
-        if orca.next().startswith(name):
-            return
+        # On a busy machine the accessibility bus may drop a focus event
+        # (Qt logs "keyEventError ... NoReply"), and Orca says nothing for
+        # that widget: Tab goes on, round the window, to the wanted one.
+        try:
+            if orca.next().startswith(name):
+                return
+        except AssertionError:
+            continue
     raise AssertionError(f"{name!r} not reached by Tab")
 
 

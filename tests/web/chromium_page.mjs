@@ -317,10 +317,10 @@ async function planner(page) {
     await shows(page, 'label_22', 'Du bist zugelassen.');
     // Typed examination points change the answer and the table at once.
     // The example's half-years average 10.6 each: 424 points in Block I; 2,0
-    // needs 643 in all: 4 × (30 + 25) points with 30 entered.
+    // needs 643 in all: 4 × (33 + 22) points with 33 entered.
     const none = Array(31).fill('nicht erreichbar');
     const cases = [
-        [[12, 0, 8, 0, 10], 'Für 2,0 brauchst du mit 424 Punkten aus Block I in den 2 offenen Prüfungen', { 10: '25' }],
+        [[15, 0, 8, 0, 10], 'Für 2,0 brauchst du mit 424 Punkten aus Block I in den 2 offenen Prüfungen', { 10: '22' }],
         [[1, 2, 3, 0, 0], 'Mit den eingetragenen Prüfungen ist das Abitur nicht mehr zu bestehen', { ...none }],
         [[12, 13, 8, 11, 10], 'Alle fünf Prüfungen sind eingetragen: mit 424 Punkten aus Block I wird es 2,1,',
          { ...none.map((text, g) => g < 11 ? text : '0') }],
