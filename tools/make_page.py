@@ -301,6 +301,13 @@ def help_window(ui, pictures):
 </dialog>"""
 
 
+def without_comments(text, comment):
+    """The text as the browser needs it, smaller: without comments (whole
+    lines of them in the script) and without the indentation of lines."""
+    text = re.sub(comment, "", text, flags=re.M)
+    return "\n".join(line.strip() for line in text.splitlines() if line.strip())
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", type=Path, required=True, help="the project's folder")
@@ -332,8 +339,9 @@ def main():
                       calculator(calculator_ui, data), help_window(help_ui, pictures)])
     # The style sheet and the script go into the page, each allowed by its
     # digest in the page's security policy.
-    style = "\n".join(css)
-    script = "".join((web / name).read_text(encoding="utf-8") for name in SCRIPT_PARTS)
+    style = without_comments("\n".join(css), r"/\*[\s\S]*?\*/")
+    script = without_comments("".join((web / name).read_text(encoding="utf-8") for name in SCRIPT_PARTS),
+                              r"^[ \t]*//.*$")
     script = f"\n'use strict';\n(function () {{\n{script}}})();\n"
     for text in (style, script):
         if "</" in text:
