@@ -53,10 +53,10 @@ EMSCRIPTEN_KEEPALIVE void kw_set_points(int index, int points)
 // The object names of the points fields, in the order of kw_set_points.
 EMSCRIPTEN_KEEPALIVE const char *kw_points_fields()
 {
-    std::string names = "[";
+    std::vector<std::string> names;
     for (int i = 0; i < web::kPointsFields; ++i)
-        names += (i ? "," : "") + web::quoted(web::pointsField(i));
-    return answered(names + ']');
+        names.push_back(web::pointsField(i));
+    return answered(web::quotedList(names));
 }
 
 // One press of the button `button` (form::Button), and the state after it.
